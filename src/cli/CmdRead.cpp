@@ -25,9 +25,11 @@ int runRead(CommandContext& ctx) {
     ctx.err << "orvactl: read needs an OUT file\n";
     return kExitUsage;
   }
+  if (!ctx.session.outputAllowed(out, ctx.err)) return kExitUsage;
   const auto state = loadProgramState(ctx.err);
   if (!state) return kExitFailed;
   if (!ctx.session.openMouse(ctx.err)) return kExitFailed;
+  // A read that did not complete writes no file: OUT keeps what it held.
   const auto read = readAcceptedMouse(ctx.session.device(), *state, full, ctx.err);
   if (!read) return kExitFailed;
   std::string error;

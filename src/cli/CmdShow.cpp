@@ -5,7 +5,6 @@
 #include "cli/SettingsReport.h"
 #include "core/fire/GunKeyScriptStore.h"
 #include "core/skin/Languages.h"
-#include "platform/AppFolder.h"
 
 namespace orva::cli {
 
@@ -53,7 +52,8 @@ int runShow(CommandContext& ctx) {
   KeyNaming naming;
   naming.text = languageTable(1).lookup();
   std::string scriptsError;
-  const auto scripts = fire::GunKeyScriptStore::load(AppFolder() + std::string(fire::kGunKeyScriptsFileName), scriptsError);
+  const auto scripts =
+      fire::GunKeyScriptStore::load(dataFilePath(state->org, ctx.appFolder, fire::kGunKeyScriptsFileName), scriptsError);
   naming.FireScriptsPresent = scripts.FireScriptsPresent();
   naming.gunKeyScripts = scripts.scripts();
   if (json) {

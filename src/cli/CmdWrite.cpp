@@ -1,3 +1,4 @@
+#include <charconv>
 #include <ostream>
 
 #include "cli/Commands.h"
@@ -7,14 +8,37 @@ namespace orva::cli {
 
 namespace {
 
-// The single IMAGE argument of apply and write, read over the image.
-std::unique_ptr<ProgramState> stateWithImage(CommandContext& ctx, const char* command) {
-  if (ctx.options.args.size() != 1 || ctx.options.args[0].starts_with("--")) {
-    ctx.err << "orvactl: " << command << " needs exactly one IMAGE file\n";
-    return nullptr;
+// The arguments of apply and write: [--force] IMAGE.
+struct ImageArgs {
+  std::string image;
+  bool force = false;
+};
+
+std::optional<ImageArgs> imageArgs(CommandContext& ctx, const char* command) {
+  ImageArgs args;
+  for (const std::string& a : ctx.options.args) {
+    if (a == "--force") {
+      args.force = true;
+    } else if (args.image.empty() && !a.starts_with("--")) {
+      args.image = a;
+    } else {
+      args.image.clear();
+      break;
+    }
   }
+  if (args.image.empty()) {
+    ctx.err << "orvactl: " << command << " needs exactly one IMAGE file (and may take --force)\n";
+    return std::nullopt;
+  }
+  return args;
+}
+
+// The image file read over the image, refused when it is no image or is for
+// another model (unless forced).
+std::unique_ptr<ProgramState> stateWithImage(CommandContext& ctx, const ImageArgs& args) {
   auto state = loadProgramState(ctx.err);
-  if (state && !readImageFile(*state, ctx.options.args[0], ctx.err)) return nullptr;
+  if (!state) return nullptr;
+  if (!readImageFile(*state, args.image, ctx.err) || !imageForThisMouse(*state, args.force, ctx.err)) return nullptr;
   return state;
 }
 
@@ -24,40 +48,10 @@ void noteRepairs(CommandContext& ctx, const std::vector<Section>& repaired) {
           << "were replaced by their fallback values\n";
 }
 
-}  // namespace
-
-// apply IMAGE: the image's settings written as the Apply button writes them
-// (bytes 0..254, sections checked and sealed).
-int runApply(CommandContext& ctx) {
-  const auto state = stateWithImage(ctx, "apply");
-  if (!state) return kExitUsage;
-  noteRepairs(ctx, state->cycles.TakeInImage(true));
-  if (!ctx.session.openMouse(ctx.err)) return kExitFailed;
-  switch (state->cycles.DownloadParameter(ctx.session.device())) {
-    case ApplyOutcome::Written:
-      ctx.out << "applied bytes 0.." << kParameterWriteLength - 1 << "\n";
-      return kExitDone;
-    case ApplyOutcome::NotReady:
-      ctx.err << "orvactl: the mouse is not ready; nothing was written\n";
-      return kExitFailed;
-    case ApplyOutcome::NoAccess:
-      ctx.err << "orvactl: the mouse gives no access to its parameters; nothing was written\n";
-      return kExitFailed;
-    case ApplyOutcome::DeviceFailed:
-      ctx.err << "orvactl: the mouse did not answer the write\n";
-      return kExitFailed;
-  }
-  return kExitFailed;
-}
-
-// write IMAGE: the whole image written and verified by reading it back, as
-// Load Profile does.
-int runWrite(CommandContext& ctx) {
-  const auto state = stateWithImage(ctx, "write");
-  if (!state) return kExitUsage;
-  if (!ctx.session.openMouse(ctx.err)) return kExitFailed;
-  const WriteResult result = state->cycles.MemoToDataBuf_OnClick(ctx.session.device());
+// What a whole-image write came to, said as orvactl says it.
+int reportWrite(CommandContext& ctx, const WriteResult& result) {
   noteRepairs(ctx, result.repaired);
+  if (result.backup) ctx.err << "orvactl: what the mouse held is kept in " << result.backup->file.string() << "\n";
   switch (result.outcome) {
     case WriteOutcome::Verified:
       ctx.out << "wrote and verified " << kImageSize << " bytes"
@@ -69,7 +63,10 @@ int runWrite(CommandContext& ctx) {
               << result.repairPasses << " repair passes, the first at address " << result.VerifyDiff.front() << "\n";
       return kExitFailed;
     case WriteOutcome::Aborted:
-      ctx.err << "orvactl: the mouse stopped answering during the write\n";
+      ctx.err << "orvactl: " << result.failure << "; the mouse holds a partly written image\n";
+      return kExitFailed;
+    case WriteOutcome::BackupFailed:
+      ctx.err << "orvactl: " << result.failure << "; nothing was written\n";
       return kExitFailed;
     case WriteOutcome::NotReady:
       ctx.err << "orvactl: the mouse is not ready; nothing was written\n";
@@ -78,12 +75,78 @@ int runWrite(CommandContext& ctx) {
       ctx.err << "orvactl: the mouse gives no access to its parameters or has an unknown chip; nothing was written\n";
       return kExitFailed;
     case WriteOutcome::DeviceFailed:
-      ctx.err << "orvactl: the mouse did not answer\n";
+      ctx.err << "orvactl: the mouse did not answer; nothing was written\n";
       return kExitFailed;
     case WriteOutcome::FileUnreadable:
-      break;  // files were read before
+    case WriteOutcome::ForeignImage:
+      break;  // files were checked before
   }
   return kExitFailed;
+}
+
+}  // namespace
+
+// apply [--force] IMAGE: the image's settings written as the Apply button
+// writes them (bytes 0..254, sections checked and sealed).
+int runApply(CommandContext& ctx) {
+  const auto args = imageArgs(ctx, "apply");
+  if (!args) return kExitUsage;
+  const auto state = stateWithImage(ctx, *args);
+  if (!state) return kExitUsage;
+  noteRepairs(ctx, state->cycles.TakeInImage(true));
+  if (!ctx.session.openMouse(ctx.err)) return kExitFailed;
+  const ApplyResult result = state->cycles.DownloadParameter(ctx.session.device());
+  switch (result.outcome) {
+    case ApplyOutcome::Written:
+      ctx.out << "applied bytes 0.." << kParameterWriteLength - 1 << "\n";
+      return kExitDone;
+    case ApplyOutcome::NotReady:
+      ctx.err << "orvactl: the mouse is not ready; nothing was written\n";
+      return kExitFailed;
+    case ApplyOutcome::NoAccess:
+      ctx.err << "orvactl: the mouse gives no access to its parameters; nothing was written\n";
+      return kExitFailed;
+    case ApplyOutcome::DeviceFailed:
+      ctx.err << "orvactl: " << result.failure << "; the settings were not applied\n";
+      return kExitFailed;
+  }
+  return kExitFailed;
+}
+
+// write [--force] IMAGE: the whole image written and verified by reading it
+// back, as Load Profile does, after keeping what the mouse held.
+int runWrite(CommandContext& ctx) {
+  const auto args = imageArgs(ctx, "write");
+  if (!args) return kExitUsage;
+  const auto state = stateWithImage(ctx, *args);
+  if (!state) return kExitUsage;
+  if (!ctx.session.openMouse(ctx.err)) return kExitFailed;
+  const ImageBackups backups = imageBackups(*state, ctx.appFolder);
+  return reportWrite(ctx, state->cycles.MemoToDataBuf_OnClick(ctx.session.device(), &backups));
+}
+
+// restore N: backup N (1 = the newest, as `backups` lists them) written back
+// whole and verified; what the mouse held first becomes the newest backup.
+int runRestore(CommandContext& ctx) {
+  int number = 0;
+  const std::string text = ctx.options.args.size() == 1 ? ctx.options.args[0] : "";
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || number < 1) {
+    ctx.err << "orvactl: restore needs the number N of a backup, as `orvactl backups` lists them (1 = newest)\n";
+    return kExitUsage;
+  }
+  const auto state = loadProgramState(ctx.err);
+  if (!state) return kExitFailed;
+  const ImageBackups backups = imageBackups(*state, ctx.appFolder);
+  std::string error;
+  const auto image = backups.load(number, error);
+  if (!image) {
+    ctx.err << "orvactl: " << error << "\n";
+    return kExitUsage;
+  }
+  state->cycles.DataBuf = *image;
+  if (!ctx.session.openMouse(ctx.err)) return kExitFailed;
+  return reportWrite(ctx, state->cycles.MemoToDataBuf_OnClick(ctx.session.device(), &backups));
 }
 
 }  // namespace orva::cli

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <string>
 
 #include "cli/DeviceSession.h"
 
@@ -11,6 +12,7 @@ struct CommandContext {
   const CliOptions& options;
   std::ostream& out;
   std::ostream& err;
+  const std::string& appFolder;  // the program's data folder (before the settings block's Path)
 };
 
 int runDevices(CommandContext& ctx);
@@ -20,5 +22,7 @@ int runApply(CommandContext& ctx);
 int runWrite(CommandContext& ctx);
 int runShow(CommandContext& ctx);
 int runMacros(CommandContext& ctx);
+int runBackups(CommandContext& ctx);
+int runRestore(CommandContext& ctx);
 
 }  // namespace orva::cli

@@ -3,20 +3,21 @@
 #include <iostream>
 
 #include "core/device/Discovery.h"
+#include "core/io/FileIo.h"
 #include "platform/hid/OpenFailure.h"
 
 namespace orva::cli {
 
-std::unique_ptr<DeviceSession> DeviceSession::create(const CliOptions& options, std::ostream& err,
+std::unique_ptr<DeviceSession> DeviceSession::create(const CliOptions& options, Clock* clock, std::ostream& err,
                                                      int& exitCode) {
   std::string error;
-  auto backend = DeviceBackend::create({options.virtualFile, options.virtualFaults, options.trace}, error);
+  auto backend = DeviceBackend::create({options.virtualFile, options.virtualFaults, options.trace, clock}, error);
   if (!backend) {
     err << "orvactl: " << error << "\n";
     exitCode = kExitUsage;
     return nullptr;
   }
-  return std::unique_ptr<DeviceSession>(new DeviceSession(std::move(backend)));
+  return std::unique_ptr<DeviceSession>(new DeviceSession(std::move(backend), options.virtualFile));
 }
 
 OpenResult DeviceSession::findMouse() {
@@ -43,6 +44,19 @@ bool DeviceSession::openMouse(std::ostream& err) {
   err << "orvactl: no device: no mouse is connected (looked for " << std::hex << kMouseCandidate.vendorId << ":"
       << kMouseCandidate.productId << std::dec << ")\n";
   return false;
+}
+
+bool DeviceSession::outputAllowed(const std::string& path, std::ostream& err) const {
+  if (virtualFile_ && sameFile(path, *virtualFile_)) {
+    err << "orvactl: " << path << " is the virtual mouse's memory file; write the output elsewhere\n";
+    return false;
+  }
+  std::string error;
+  if (!isWritableTarget(path, error)) {
+    err << "orvactl: " << error << "\n";
+    return false;
+  }
+  return true;
 }
 
 bool DeviceSession::finish(std::ostream& err) {

@@ -26,13 +26,24 @@ std::unique_ptr<ProgramState> loadProgramState(std::ostream& err) {
 
 bool readImageFile(ProgramState& state, const std::string& file, std::ostream& err) {
   std::string error;
-  const auto bytes = readWholeFile(file, error, kImageSize);
+  const auto bytes = readFileOfSize(file, kImageSize, error);
   if (!bytes) {
-    err << "orvactl: " << error << "\n";
+    err << "orvactl: not an image: " << error << "\n";
     return false;
   }
   std::ranges::copy(*bytes, state.cycles.DataBuf.begin());
   return true;
+}
+
+bool imageForThisMouse(const ProgramState& state, bool force, std::ostream& err) {
+  if (force || state.identities.acceptsImage(state.cycles.DataBuf)) return true;
+  err << "orvactl: this image is for another mouse model (identity " << int(state.cycles.DataBuf[kIdentityAddress])
+      << " " << int(state.cycles.DataBuf[kIdentityAddress + 1]) << "); --force to write it anyway\n";
+  return false;
+}
+
+ImageBackups imageBackups(const ProgramState& state, const std::string& appFolder) {
+  return ImageBackups(dataFilePath(state.org, appFolder, kBackupsFolderName));
 }
 
 void explainDevInfo(const DevInfo& info, std::ostream& err) {
@@ -69,7 +80,7 @@ std::optional<ReadResult> readAcceptedMouse(HidDevice& device, ProgramState& sta
   if (info.outcome != DevInfoOutcome::Accepted) return std::nullopt;
   ReadResult read = state.cycles.readCycle(device, full);
   if (!read.ok) {
-    err << "orvactl: the mouse did not answer the read\n";
+    err << "orvactl: " << describeTransfer(read.transfer) << "; nothing was read\n";
     return std::nullopt;
   }
   return read;

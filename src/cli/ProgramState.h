@@ -24,9 +24,17 @@ struct ProgramState {
 // Null with a message on `err` when the built-in configuration is broken.
 std::unique_ptr<ProgramState> loadProgramState(std::ostream& err);
 
-// Reads an image file over the image the way Load Profile does (up to 2048
-// bytes, the rest kept). False with a message on `err` when it cannot be read.
+// Takes an image file (a regular file of exactly 2048 bytes) as the image.
+// False with a message on `err` naming what is wrong (bad input).
 bool readImageFile(ProgramState& state, const std::string& file, std::ostream& err);
+
+// Whether the image may be written to the mouse: an image whose identity the
+// mouse's check would refuse locks the program out of the mouse once
+// written, so it takes `force`. False with a message on `err` (bad input).
+bool imageForThisMouse(const ProgramState& state, bool force, std::ostream& err);
+
+// Where backups of the mouse's image are kept: "backups" in the data folder.
+ImageBackups imageBackups(const ProgramState& state, const std::string& appFolder);
 
 // Explains on `err` why a readiness and identity check did not accept the
 // mouse (nothing for Accepted).
@@ -36,7 +44,8 @@ std::string sectionNames(const std::vector<Section>& sections);
 
 // The read the program runs when the mouse appears: readiness and identity
 // check, then the read cycle (255 bytes, or all 2048 when `full`). Nothing,
-// with the reason on `err`, when the mouse was not accepted or did not answer.
+// with the reason on `err`, when the mouse was not accepted or the read did
+// not complete.
 std::optional<ReadResult> readAcceptedMouse(HidDevice& device, ProgramState& state, bool full, std::ostream& err);
 
 }  // namespace orva::cli

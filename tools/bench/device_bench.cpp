@@ -74,7 +74,7 @@ int main() {
     return d.SendCommand(Command::Begin) && d.SendCommand(Command::Status) && c.readCycle(d, true).ok;
   });
   timeCycle("apply", 3, [](HidDevice& d, ParameterCycles& c) {
-    return c.DownloadParameter(d) == ApplyOutcome::Written;
+    return c.DownloadParameter(d).outcome == ApplyOutcome::Written;
   });
   timeCycle("whole-image write", 3, [](HidDevice& d, ParameterCycles& c) {
     return c.MemoToDataBuf_OnClick(d).outcome == WriteOutcome::Verified;

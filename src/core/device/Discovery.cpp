@@ -42,6 +42,10 @@ bool AcceptedIdentities::accepts(std::uint8_t manu, std::uint8_t pro) const {
   return (manu == ExpectedManuID && pro == ExpectedProID) || (manu == Rev_Manu_ID && pro == Rev_Pro_ID);
 }
 
+bool AcceptedIdentities::acceptsImage(std::span<const std::uint8_t> image) const {
+  return image.size() > kIdentityAddress + 1 && accepts(image[kIdentityAddress], image[kIdentityAddress + 1]);
+}
+
 AcceptedIdentities AcceptedIdentities::fromImage(std::span<const std::uint8_t> defaultImage,
                                                  int revManu, int revPro) {
   AcceptedIdentities ids;
@@ -76,7 +80,7 @@ DevInfo ReadDevInfo(HidDevice& device, const AcceptedIdentities& identities) {
   std::array<std::uint8_t, 2> identity{};
   // Unread identity bytes would read as 0xFF, 0xFF, the generic identity
   // that is accepted; a mouse that does not answer the read is not accepted.
-  if (!device.ReadBlockQuiet(kIdentityAddress, 2, identity)) return info;
+  if (!device.ReadBlockQuiet(kIdentityAddress, 2, identity).complete()) return info;
   info.identity = identity;
   if (identities.accepts(identity[0], identity[1])) {
     info.outcome = DevInfoOutcome::Accepted;

@@ -31,6 +31,10 @@ struct AcceptedIdentities {
   int Rev_Manu_ID = 0;
   int Rev_Pro_ID = 0;
   bool accepts(std::uint8_t manu, std::uint8_t pro) const;
+  // Whether a mouse holding `image` would pass the identity check: an image
+  // that does not is for another model, and writing it locks the program
+  // out of the mouse.
+  bool acceptsImage(std::span<const std::uint8_t> image) const;
   // The expected pair from a default image, the reserve pair as given.
   static AcceptedIdentities fromImage(std::span<const std::uint8_t> defaultImage, int revManu,
                                       int revPro);

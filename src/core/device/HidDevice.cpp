@@ -63,108 +63,128 @@ OpenResult HidDevice::OpenHidDevice(std::uint16_t vendorId, std::uint16_t produc
 
 void HidDevice::release() { connection_.reset(); }
 
-bool HidDevice::exchange(const Timing& t, const std::array<std::uint8_t, 7>& request) {
-  if (!connection_) return false;
+std::string describeTransfer(const BlockTransfer& transfer) {
+  if (!transfer.started) return "the mouse did not answer";
+  const int after = transfer.firstFailed >= 0 ? transfer.firstFailed : transfer.answered;
+  return "the mouse stopped answering after chunk " + std::to_string(after) + " of " +
+         std::to_string(transfer.chunks);
+}
+
+HidDevice::Exchange HidDevice::exchange(const Timing& t, const std::array<std::uint8_t, 7>& request) {
+  if (!connection_) return Exchange::Refused;
+  bool refused = false;
   for (int attempt = 0; attempt < t.attempts; ++attempt) {
     if (t.sleepBeforeSet) clock_.sleepMs(t.sleepBeforeSet);
     report_[0] = kReportId;
     std::copy(request.begin(), request.end(), report_.begin() + 1);
     // An OS failure means the device is gone or broken: waiting out the
     // polls of this attempt cannot help.
-    if (!connection_->setFeature(report_)) continue;
+    refused = !connection_->setFeature(report_);
+    if (refused) continue;
     if (t.sleepAfterSet) clock_.sleepMs(t.sleepAfterSet);
     for (int poll = 0; poll < t.polls; ++poll) {
       if (t.sleepBeforeEveryPoll) clock_.sleepMs(t.pollSleep);
-      if (!connection_->getFeature(report_)) {
+      refused = !connection_->getFeature(report_);
+      if (refused) {
         report_[7] = 0;
         break;
       }
       if (report_[7] != 0) break;
       if (!t.sleepBeforeEveryPoll) clock_.sleepMs(t.pollSleep);
     }
-    if (report_[7] == kAckDone) return true;
+    if (report_[7] == kAckDone) return Exchange::Acknowledged;
   }
-  return false;
+  return refused ? Exchange::Refused : Exchange::Unanswered;
 }
 
 bool HidDevice::SendCommand(Command code, std::uint8_t a1, std::uint8_t a2, std::uint8_t a3,
                             std::uint8_t a4) {
   static constexpr Timing kTiming{0, kCommandAfterSet, kCommandPollSleep, false, kCommandPolls,
                                   kCommandAttempts};
-  return exchange(kTiming, {static_cast<std::uint8_t>(code), a1, a2, a3, a4, 0, 0});
+  return exchange(kTiming, {static_cast<std::uint8_t>(code), a1, a2, a3, a4, 0, 0}) == Exchange::Acknowledged;
 }
 
-bool HidDevice::readChunk() {
+HidDevice::Exchange HidDevice::readChunk() {
   static constexpr Timing kTiming{0, kReadChunkAfterSet, kReadChunkPollSleep, false, kChunkPolls,
                                   kChunkAttempts};
   chunkBuf_.fill(0xFF);
-  if (!exchange(kTiming, {static_cast<std::uint8_t>(Command::ReadData), 0, 0, 0, 0, 0, 0})) {
-    return false;
-  }
-  std::copy(report_.begin() + 1, report_.end(), chunkBuf_.begin());
-  return true;
+  const Exchange result = exchange(kTiming, {static_cast<std::uint8_t>(Command::ReadData), 0, 0, 0, 0, 0, 0});
+  if (result == Exchange::Acknowledged) std::copy(report_.begin() + 1, report_.end(), chunkBuf_.begin());
+  return result;
 }
 
-void HidDevice::writeChunk() {
+HidDevice::Exchange HidDevice::writeChunk() {
   static constexpr Timing kTiming{0, kWriteChunkAfterSet, kWriteChunkPollSleep, false,
                                   kChunkPolls, kChunkAttempts};
-  // A chunk that is never acknowledged goes unnoticed: the block command
-  // alone decides the result of a block write.
-  exchange(kTiming, {static_cast<std::uint8_t>(Command::WriteData), chunkBuf_[0], chunkBuf_[1],
+  return exchange(kTiming, {static_cast<std::uint8_t>(Command::WriteData), chunkBuf_[0], chunkBuf_[1],
                      chunkBuf_[2], chunkBuf_[3], chunkBuf_[4], chunkBuf_[5]});
 }
 
 std::uint16_t HidDevice::ReadStatusWord() {
   static constexpr Timing kTiming{kStatusBeforeSet, 0, kStatusPollSleep, true, kStatusPolls,
                                   kStatusAttempts};
-  if (!exchange(kTiming, {static_cast<std::uint8_t>(Command::Status), 0, 0, 0, 0, 0, 0})) return 0;
+  if (exchange(kTiming, {static_cast<std::uint8_t>(Command::Status), 0, 0, 0, 0, 0, 0}) != Exchange::Acknowledged) {
+    return 0;
+  }
   return static_cast<std::uint16_t>(report_[5] + 256 * report_[6]);
 }
 
-bool HidDevice::readBlock(std::uint16_t address, std::uint16_t length,
-                          std::span<std::uint8_t> dest, bool reportProgress) {
-  std::fill(dest.begin(), dest.end(), 0xFF);
-  if (dest.size() < length) return false;
-  if (!SendCommand(Command::ReadBlock, low(address), high(address), low(length), high(length))) {
-    return false;
+bool HidDevice::countChunk(BlockTransfer& transfer, int index, Exchange result) {
+  if (result == Exchange::Acknowledged) {
+    ++transfer.answered;
+    return true;
   }
-  const int count = chunkCount(length);
-  for (int i = 0; i < count; ++i) {
-    if (reportProgress && progress_) progress_(i, count);
-    readChunk();  // a failed chunk leaves 0xFF
-    const int n = chunkBytes(i, count, length);
-    std::copy_n(chunkBuf_.begin(), n, dest.begin() + i * kChunkSize);
-  }
-  return true;
+  if (transfer.firstFailed < 0) transfer.firstFailed = index;
+  transfer.lost = result == Exchange::Refused;
+  return !transfer.lost;
 }
 
-bool HidDevice::ReadBlock(std::uint16_t address, std::uint16_t length,
-                          std::span<std::uint8_t> dest) {
+BlockTransfer HidDevice::readBlock(std::uint16_t address, std::uint16_t length, std::span<std::uint8_t> dest,
+                                   bool reportProgress) {
+  BlockTransfer transfer;
+  transfer.chunks = chunkCount(length);
+  std::fill(dest.begin(), dest.end(), 0xFF);
+  if (dest.size() < length) return transfer;
+  transfer.started =
+      SendCommand(Command::ReadBlock, low(address), high(address), low(length), high(length));
+  if (!transfer.started) return transfer;
+  for (int i = 0; i < transfer.chunks; ++i) {
+    if (reportProgress && progress_) progress_(i, transfer.chunks);
+    const Exchange result = readChunk();  // a failed chunk leaves 0xFF
+    const int n = chunkBytes(i, transfer.chunks, length);
+    std::copy_n(chunkBuf_.begin(), n, dest.begin() + i * kChunkSize);
+    if (!countChunk(transfer, i, result)) break;
+  }
+  return transfer;
+}
+
+BlockTransfer HidDevice::ReadBlock(std::uint16_t address, std::uint16_t length, std::span<std::uint8_t> dest) {
   return readBlock(address, length, dest, true);
 }
 
-bool HidDevice::ReadBlockQuiet(std::uint16_t address, std::uint16_t length,
-                               std::span<std::uint8_t> dest) {
+BlockTransfer HidDevice::ReadBlockQuiet(std::uint16_t address, std::uint16_t length,
+                                        std::span<std::uint8_t> dest) {
   return readBlock(address, length, dest, false);
 }
 
-bool HidDevice::WriteBlock(std::uint16_t address, std::uint16_t length,
-                           std::span<const std::uint8_t> src) {
+BlockTransfer HidDevice::WriteBlock(std::uint16_t address, std::uint16_t length,
+                                    std::span<const std::uint8_t> src) {
+  BlockTransfer transfer;
+  transfer.chunks = chunkCount(length);
   chunkBuf_.fill(0xFF);
-  if (src.size() < length) return false;
-  if (!SendCommand(Command::WriteBlock, low(address), high(address), low(length), high(length))) {
-    return false;
-  }
-  const int count = chunkCount(length);
-  for (int i = 0; i < count; ++i) {
-    if (progress_) progress_(i, count);
+  if (src.size() < length) return transfer;
+  transfer.started =
+      SendCommand(Command::WriteBlock, low(address), high(address), low(length), high(length));
+  if (!transfer.started) return transfer;
+  for (int i = 0; i < transfer.chunks; ++i) {
+    if (progress_) progress_(i, transfer.chunks);
     // In a short last chunk the bytes after the copied ones keep what the
     // previous chunk left (0xFF for a single-chunk block).
-    const int n = chunkBytes(i, count, length);
+    const int n = chunkBytes(i, transfer.chunks, length);
     std::copy_n(src.begin() + i * kChunkSize, n, chunkBuf_.begin());
-    writeChunk();
+    if (!countChunk(transfer, i, writeChunk())) break;
   }
-  return true;
+  return transfer;
 }
 
 }  // namespace orva

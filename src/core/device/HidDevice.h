@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <string>
 
 #include "core/device/Clock.h"
 #include "core/device/Commands.h"
@@ -23,6 +24,24 @@ enum class OpenResult {
   NotFound,      // no interface matched
   AccessDenied,  // a matching interface exists but may not be opened
 };
+
+// How far a block transfer got. A chunk the mouse did not acknowledge keeps
+// its 0xFF fill (reads) and the transfer goes on with the next one, as the
+// protocol has it; but when the operating system refuses an exchange the
+// mouse is gone, and the transfer stops there instead of sending the rest
+// into the void. Only a complete transfer moved the block.
+struct BlockTransfer {
+  bool started = false;  // the block command was acknowledged
+  int chunks = 0;        // chunks of the block
+  int answered = 0;      // chunks the mouse acknowledged
+  int firstFailed = -1;  // 0-based index of the first chunk that was not, -1 when none
+  bool lost = false;     // the operating system refused an exchange: the transfer stopped
+  bool complete() const { return started && answered == chunks; }
+};
+
+// "the mouse stopped answering after chunk 12 of 342", or "the mouse did not
+// answer" when not even the block command was acknowledged.
+std::string describeTransfer(const BlockTransfer& transfer);
 
 // Called before each chunk of a ReadBlock/WriteBlock: chunk index (0-based)
 // and chunk count, so a window can show progress.
@@ -47,12 +66,12 @@ class HidDevice {
   const FeatureReport& response() const { return report_; }
 
   // Fill `dest` with 0xFF, then read `length` bytes from `address` into its
-  // start. False when the block command was not acknowledged or `dest` is
-  // shorter than `length`; failed chunks leave 0xFF.
-  bool ReadBlock(std::uint16_t address, std::uint16_t length, std::span<std::uint8_t> dest);
+  // start; failed chunks leave 0xFF. Nothing is sent when `dest` is shorter
+  // than `length`.
+  BlockTransfer ReadBlock(std::uint16_t address, std::uint16_t length, std::span<std::uint8_t> dest);
   // ReadBlock without progress reports (the identity bytes).
-  bool ReadBlockQuiet(std::uint16_t address, std::uint16_t length, std::span<std::uint8_t> dest);
-  bool WriteBlock(std::uint16_t address, std::uint16_t length, std::span<const std::uint8_t> src);
+  BlockTransfer ReadBlockQuiet(std::uint16_t address, std::uint16_t length, std::span<std::uint8_t> dest);
+  BlockTransfer WriteBlock(std::uint16_t address, std::uint16_t length, std::span<const std::uint8_t> src);
   // Button status word of the key test; 0 on failure.
   std::uint16_t ReadStatusWord();
 
@@ -73,10 +92,17 @@ class HidDevice {
     int polls;
     int attempts;
   };
-  bool exchange(const Timing& timing, const std::array<std::uint8_t, 7>& request);
-  bool readChunk();
-  void writeChunk();
-  bool readBlock(std::uint16_t address, std::uint16_t length, std::span<std::uint8_t> dest,
+  enum class Exchange {
+    Acknowledged,
+    Unanswered,  // the mouse never acknowledged
+    Refused,     // the operating system refused the last attempt: the mouse is gone
+  };
+  Exchange exchange(const Timing& timing, const std::array<std::uint8_t, 7>& request);
+  Exchange readChunk();
+  Exchange writeChunk();
+  // Counts one chunk's exchange into `transfer`; false when the transfer must stop.
+  static bool countChunk(BlockTransfer& transfer, int index, Exchange result);
+  BlockTransfer readBlock(std::uint16_t address, std::uint16_t length, std::span<std::uint8_t> dest,
                  bool reportProgress);
 
   Transport& transport_;

@@ -14,14 +14,15 @@ class TracingConnection final : public HidConnection {
   bool setFeature(const FeatureReport& report) override {
     FeatureReport sent = report;
     sent[0] = kReportId;
-    sink_(TraceDirection::Sent, sent);
-    return inner_->setFeature(report);
+    const bool done = inner_->setFeature(report);
+    sink_(done ? TraceDirection::Sent : TraceDirection::SendRefused, sent);
+    return done;
   }
 
   bool getFeature(FeatureReport& report) override {
-    if (!inner_->getFeature(report)) return false;
-    sink_(TraceDirection::Received, report);
-    return true;
+    const bool done = inner_->getFeature(report);
+    sink_(done ? TraceDirection::Received : TraceDirection::ReceiveRefused, report);
+    return done;
   }
 
  private:
@@ -32,12 +33,14 @@ class TracingConnection final : public HidConnection {
 }  // namespace
 
 std::string formatTraceLine(TraceDirection direction, const FeatureReport& report) {
-  std::string line = direction == TraceDirection::Sent ? ">" : "<";
+  if (direction == TraceDirection::ReceiveRefused) return "!< (refused: nothing received)";
+  std::string line = direction == TraceDirection::Sent ? ">" : direction == TraceDirection::Received ? "<" : "!>";
   char hex[4];
   for (std::uint8_t byte : report) {
     std::snprintf(hex, sizeof hex, " %02X", byte);
     line += hex;
   }
+  if (direction == TraceDirection::SendRefused) line += " (refused: not sent)";
   return line;
 }
 

@@ -9,10 +9,17 @@
 
 namespace orva {
 
-enum class TraceDirection { Sent, Received };
+enum class TraceDirection {
+  Sent,
+  Received,
+  SendRefused,     // the operating system refused to send the report
+  ReceiveRefused,  // the operating system refused to fetch an answer
+};
 using TraceSink = std::function<void(TraceDirection, const FeatureReport&)>;
 
-// "> 04 04 36 00 02 00 00 00" for a sent report, "< ..." for a received one.
+// "> 04 04 36 00 02 00 00 00" for a sent report, "< ..." for a received one;
+// a refused one is marked so that it never reads as one that went through:
+// "!> 04 05 00 00 00 00 00 00 (refused: not sent)", "!< (refused: nothing received)".
 std::string formatTraceLine(TraceDirection direction, const FeatureReport& report);
 
 class TracingTransport final : public Transport {

@@ -62,7 +62,7 @@ void DeviceMacroSlots::ReadAndRefreshMacro(const MacroBufferLow& low, const Macr
 
 bool DeviceMacroSlots::ReadMacroSlot(HidDevice& device, int slot) {
   std::array<std::uint8_t, kMacroRecordSize> bytes;
-  if (!device.ReadBlock(static_cast<std::uint16_t>(macroSlotImageOffset(slot)), kMacroRecordSize, bytes)) {
+  if (!device.ReadBlock(static_cast<std::uint16_t>(macroSlotImageOffset(slot)), kMacroRecordSize, bytes).complete()) {
     return false;
   }
   const MacroRecord read = MacroRecord::fromBytes(bytes);
@@ -92,8 +92,8 @@ bool DeviceMacroSlots::writeReferencedMacroSlots(HidDevice& device, const Profil
     const MacroRecord& record = slots_[slot - 1];
     if (!referenced[slot - 1] || heldByMouse_[slot - 1] == record) continue;
     const std::uint16_t address = MacroSlotAddress(slot);
-    if (!device.WriteBlock(address - kMacroSlotNameBefore, kMacroNameSize, record.name) ||
-        !device.WriteBlock(address - kMacroSlotDataBefore, kMacroDataSize, record.data)) {
+    if (!device.WriteBlock(address - kMacroSlotNameBefore, kMacroNameSize, record.name).complete() ||
+        !device.WriteBlock(address - kMacroSlotDataBefore, kMacroDataSize, record.data).complete()) {
       return false;
     }
     heldByMouse_[slot - 1] = record;

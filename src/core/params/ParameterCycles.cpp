@@ -33,6 +33,7 @@ bool ParameterCycles::InitNoDevice() {
   for (int n = 1; n <= kDefaultImageCount; ++n) defaultImages[n - 1] = builtInDefaultImage(n);
   if (!std::ranges::all_of(defaultImages, [](const auto& image) { return image.has_value(); })) return false;
   DataBuf = *defaultImages[0];
+  mouseImage.reset();
   TakeInImage(true);
   return true;
 }
@@ -62,10 +63,17 @@ void ParameterCycles::takeInFireDirectory() {
 
 ReadResult ParameterCycles::readCycle(HidDevice& device, bool full) {
   ReadResult result;
-  // Read into a scratch image so that a failed block command leaves the
-  // image and the model as they were instead of showing 0xFF fallbacks.
+  // Read into a scratch image so that a transfer that broke off leaves the
+  // image and the model as they were instead of showing 0xFF fills.
   Image read;
-  if (device.ReadBlock(0, static_cast<std::uint16_t>(full ? kImageSize : kParameterWriteLength), read)) {
+  result.transfer = device.ReadBlock(0, static_cast<std::uint16_t>(full ? kImageSize : kParameterWriteLength), read);
+  if (result.transfer.complete()) {
+    const bool sameAsKnown = mouseImage && std::equal(read.begin(), read.begin() + kParameterWriteLength, mouseImage->begin());
+    if (full) {
+      mouseImage = read;
+    } else if (!sameAsKnown) {
+      mouseImage.reset();  // changed by someone else
+    }
     DataBuf = read;  // a parameters-only read leaves 255..2047 at 0xFF
     result.repaired = TakeInImage(full, /*heldByMouse=*/full);
     result.ok = true;
@@ -79,7 +87,7 @@ std::optional<FeatureReport> ParameterCycles::beginWithStatus(HidDevice& device)
   return device.response();
 }
 
-ApplyOutcome ParameterCycles::DownloadParameter(HidDevice& device) {
+ApplyResult ParameterCycles::DownloadParameter(HidDevice& device) {
   UIToDataBuf(model, sections);
   sealChecksum(sections.section(Section::ParameterA));
   sections.copyTo(DataBuf, Section::ParameterA);
@@ -96,25 +104,39 @@ ApplyOutcome ParameterCycles::DownloadParameter(HidDevice& device) {
   std::ranges::copy(macroBufferHigh, DataBuf.begin() + kMacroAreaHigh.offset);
   std::ranges::copy(fireMacroDirectory, DataBuf.begin() + kFireMacroDirectory.offset);
 
+  ApplyResult result;
   const auto status = beginWithStatus(device);
-  if (!status) return ApplyOutcome::DeviceFailed;
-  if ((*status)[1] != kStatusReady) return ApplyOutcome::NotReady;
+  if (!status) {
+    result.failure = "the mouse did not answer";
+    return result;
+  }
+  result.outcome = ApplyOutcome::NotReady;
+  if ((*status)[1] != kStatusReady) return result;
+  result.outcome = ApplyOutcome::NoAccess;
   if (!((*status)[2] & kStatusParamAccess)) {
     closeSequence(device);
-    return ApplyOutcome::NoAccess;
+    return result;
   }
-  bool written = device.WriteBlock(0, kParameterWriteLength, DataBuf);
-  if (written && FireDirectoryLoaded) {
-    written = device.WriteBlock(kFireMacroDirectory.offset, kFireMacroDirectory.length,
-                                std::span(DataBuf).subspan(kFireMacroDirectory.offset));
+  mouseImage.reset();  // from here on the mouse may hold what no one read
+  result.outcome = ApplyOutcome::DeviceFailed;
+  BlockTransfer transfer = device.WriteBlock(0, kParameterWriteLength, DataBuf);
+  if (transfer.complete() && FireDirectoryLoaded) {
+    transfer = device.WriteBlock(kFireMacroDirectory.offset, kFireMacroDirectory.length,
+                                 std::span(DataBuf).subspan(kFireMacroDirectory.offset));
   }
-  if (written) written = macroSlots.writeReferencedMacroSlots(device, ProfileCodes1, ProfileCodes2);
+  if (!transfer.complete()) {
+    result.failure = describeTransfer(transfer);
+  } else if (!macroSlots.writeReferencedMacroSlots(device, ProfileCodes1, ProfileCodes2)) {
+    result.failure = "the mouse stopped answering while the macro slots were written";
+  } else {
+    result.outcome = ApplyOutcome::Written;
+  }
   closeSequence(device);
-  return written ? ApplyOutcome::Written : ApplyOutcome::DeviceFailed;
+  return result;
 }
 
 WriteResult ParameterCycles::TLDefaultParameter(HidDevice& device, int n, const std::string& defaultFile,
-                                                std::string& fileError) {
+                                                std::string& fileError, const ImageBackups* backups) {
   std::error_code ec;
   if (std::filesystem::exists(defaultFile, ec)) {
     const auto bytes = readWholeFile(defaultFile, fileError, kImageSize);
@@ -130,12 +152,12 @@ WriteResult ParameterCycles::TLDefaultParameter(HidDevice& device, int n, const 
   }
   for (auto& code : ProfileCodes1) code.clear();
   for (auto& code : ProfileCodes2) code.clear();
-  WriteResult result = MemoToDataBuf_OnClick(device);
+  WriteResult result = MemoToDataBuf_OnClick(device, backups);
   FireDirectoryLoaded = true;
   return result;
 }
 
-WriteResult ParameterCycles::MemoToDataBuf_OnClick(HidDevice& device) {
+WriteResult ParameterCycles::MemoToDataBuf_OnClick(HidDevice& device, const ImageBackups* backups) {
   const std::vector<Section> repaired = TakeInImage(true);
   WriteResult result;
   const auto status = beginWithStatus(device);
@@ -146,7 +168,13 @@ WriteResult ParameterCycles::MemoToDataBuf_OnClick(HidDevice& device) {
   } else {
     const bool access = ((*status)[2] & kStatusParamAccess) != 0;
     if (access && chipModelFromCode((*status)[3]) != 0) {
-      result = WriteWholeImage(device);
+      WriteResult kept;
+      if (!backups || keepBackup(device, *backups, kept)) {
+        result = WriteWholeImage(device);
+        result.backup = kept.backup;
+      } else {
+        result = kept;
+      }
       if (result.outcome == WriteOutcome::Verified) {
         macroSlots.ReadAndRefreshMacro(macroBufferLow, macroBufferHigh, /*heldByMouse=*/true);
       }
@@ -159,22 +187,47 @@ WriteResult ParameterCycles::MemoToDataBuf_OnClick(HidDevice& device) {
   return result;
 }
 
+bool ParameterCycles::keepBackup(HidDevice& device, const ImageBackups& backups, WriteResult& result) {
+  result.outcome = WriteOutcome::BackupFailed;
+  Image held;
+  if (mouseImage) {
+    held = *mouseImage;
+  } else {
+    const BlockTransfer read = device.ReadBlock(0, kImageSize, held);
+    if (!read.complete()) {
+      result.failure = describeTransfer(read) + " while its settings were being kept";
+      return false;
+    }
+  }
+  std::string error;
+  result.backup = backups.keep(held, std::chrono::system_clock::now(), error);
+  if (!result.backup) result.failure = "the settings it held could not be kept: " + error;
+  return result.backup.has_value();
+}
+
 WriteResult ParameterCycles::WriteWholeImage(HidDevice& device) {
   WriteResult result;
   result.outcome = WriteOutcome::Aborted;
+  mouseImage.reset();  // known again only once it verifies
+  const auto broke = [&](const BlockTransfer& transfer) {
+    if (transfer.complete()) return false;
+    result.failure = describeTransfer(transfer);
+    return true;
+  };
   Image readBack;
-  if (!device.WriteBlock(0, kImageSize, DataBuf)) return result;
-  if (!device.ReadBlock(0, kImageSize, readBack)) return result;
+  if (broke(device.WriteBlock(0, kImageSize, DataBuf))) return result;
+  if (broke(device.ReadBlock(0, kImageSize, readBack))) return result;
   result.VerifyDiff = differences(DataBuf, readBack);
   while (!result.VerifyDiff.empty() && result.repairPasses < kRepairPasses) {
     ++result.repairPasses;
     for (int a : result.VerifyDiff) {
-      if (!device.WriteBlock(static_cast<std::uint16_t>(a), 1, std::span(DataBuf).subspan(a, 1))) return result;
+      if (broke(device.WriteBlock(static_cast<std::uint16_t>(a), 1, std::span(DataBuf).subspan(a, 1)))) return result;
     }
-    if (!device.ReadBlock(0, kImageSize, readBack)) return result;
+    if (broke(device.ReadBlock(0, kImageSize, readBack))) return result;
     result.VerifyDiff = differences(DataBuf, readBack);
   }
   result.outcome = result.VerifyDiff.empty() ? WriteOutcome::Verified : WriteOutcome::Fail;
+  if (result.outcome == WriteOutcome::Verified) mouseImage = DataBuf;
   return result;
 }
 
@@ -190,7 +243,7 @@ FireDirectoryOutcome ParameterCycles::RefreshFireDirectory(HidDevice& device,
     case DevInfoOutcome::Accepted: break;
   }
   std::array<std::uint8_t, kFireMacroDirectory.length> directory;
-  const bool read = device.ReadBlock(kFireMacroDirectory.offset, kFireMacroDirectory.length, directory);
+  const bool read = device.ReadBlock(kFireMacroDirectory.offset, kFireMacroDirectory.length, directory).complete();
   closeSequence(device);
   if (!read) return FireDirectoryOutcome::ReadFailed;
   fireMacroDirectory = directory;

@@ -15,6 +15,7 @@
 #include "core/device/HidDevice.h"
 #include "core/macros/MacroSlots.h"
 #include "core/params/DefaultImages.h"
+#include "core/params/ImageBackups.h"
 #include "core/params/ImageLayout.h"
 #include "core/params/ParamModel.h"
 #include "core/params/ParamSections.h"
@@ -27,17 +28,24 @@ enum class ApplyOutcome {
   Written,       // bytes 0..254, the fire-macro directory when loaded and the changed macro slots written
   NotReady,      // the mouse answered a status other than ready: nothing written, no End sent
   NoAccess,      // ready but without parameter access: nothing written
-  DeviceFailed,  // BeginCmd/StatusCmd or a block command went unanswered
+  DeviceFailed,  // BeginCmd/StatusCmd unanswered, or a block transfer did not complete
+};
+
+struct ApplyResult {
+  ApplyOutcome outcome = ApplyOutcome::DeviceFailed;
+  std::string failure;  // DeviceFailed: what did not happen, e.g. "the mouse stopped answering after chunk 3 of 43"
 };
 
 enum class WriteOutcome {
   Verified,      // written whole and read back equal
   Fail,          // differences remain after three repair passes: "Str109"
-  Aborted,       // a block write or read-back was not acknowledged: stopped without a message
+  Aborted,       // a block write or read-back did not complete (`failure` says how far it got)
   NotReady,
   NotUsable,     // no parameter access or an unknown chip: nothing written
   DeviceFailed,  // BeginCmd/StatusCmd unanswered
-  FileUnreadable,  // the image file exists but could not be read: nothing changed
+  BackupFailed,  // the image the mouse held could not be kept (`failure` says why): nothing written
+  FileUnreadable,  // the image file cannot be used (missing, unreadable, wrong size): nothing changed
+  ForeignImage,    // the image carries an identity the mouse check would refuse: nothing changed
 };
 
 struct WriteResult {
@@ -45,10 +53,13 @@ struct WriteResult {
   std::vector<int> VerifyDiff;   // addresses still different at the end
   int repairPasses = 0;
   std::vector<Section> repaired;  // sections the checks replaced when the image was taken in
+  std::string failure;            // Aborted, BackupFailed: what did not happen
+  std::optional<ImageBackup> backup;  // what the mouse held before, when it was kept
 };
 
 struct ReadResult {
-  bool ok = false;  // false: the block command failed and nothing was taken in
+  bool ok = false;  // false: the transfer did not complete and nothing was taken in
+  BlockTransfer transfer;
   std::vector<Section> repaired;
 };
 
@@ -72,16 +83,19 @@ class ParameterCycles {
 
   // Apply: model → sections (aim keys rewritten) → image, then the
   // parameter write and the macro slots the buttons refer to.
-  ApplyOutcome DownloadParameter(HidDevice& device);
+  ApplyResult DownloadParameter(HidDevice& device);
 
   // Default n (1..3): the default file at `defaultFile` when it exists, else
   // built-in image n; shown and written whole. Nothing when the file exists
   // but cannot be read (`fileError` says why).
   WriteResult TLDefaultParameter(HidDevice& device, int n, const std::string& defaultFile,
-                                 std::string& fileError);
+                                 std::string& fileError, const ImageBackups* backups = nullptr);
 
-  // Shows the image in DataBuf and writes it whole with verification.
-  WriteResult MemoToDataBuf_OnClick(HidDevice& device);
+  // Shows the image in DataBuf and writes it whole with verification. With
+  // `backups`, what the mouse held is kept there first (the last full read
+  // when it is still current, else a full read); when that fails nothing is
+  // written.
+  WriteResult MemoToDataBuf_OnClick(HidDevice& device, const ImageBackups* backups = nullptr);
   WriteResult WriteWholeImage(HidDevice& device);
 
   // The fire-macro directory, read once from the mouse when first needed.
@@ -101,8 +115,14 @@ class ParameterCycles {
   DeviceMacroSlots macroSlots;
   std::uint8_t AimValue = 0;  // the DPI index every aim key carries
   std::array<std::optional<Image>, kDefaultImageCount> defaultImages;
+  // The mouse's whole memory as last read or written in full, while nothing
+  // has been written to it since: a backup needs no new read then.
+  std::optional<Image> mouseImage;
 
  private:
+  // Keeps what the mouse holds in `backups`; false (with `result` saying
+  // why) when it could not.
+  bool keepBackup(HidDevice& device, const ImageBackups& backups, WriteResult& result);
   void takeInFireDirectory();
   // BeginCmd and StatusCmd; the status answer when both were acknowledged.
   std::optional<FeatureReport> beginWithStatus(HidDevice& device);

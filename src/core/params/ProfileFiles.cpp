@@ -17,7 +17,8 @@ SaveResult SaveProfile(ParameterCycles& cycles, HidDevice& device, const Accepte
   if (result.devInfo.outcome != DevInfoOutcome::Accepted) return result;
   // A file written from an image that was not read whole would put 0xFF over
   // the mouse's macros when loaded back, so nothing is saved then.
-  if (!cycles.readCycle(device, /*full=*/true).ok) return result;
+  result.read = cycles.readCycle(device, /*full=*/true);
+  if (!result.read->ok) return result;
   result.file = profileFileName(chosen);
   if (!writeFileAtomically(result.file, cycles.DataBuf, result.error)) {
     result.outcome = SaveOutcome::FileError;
@@ -28,16 +29,22 @@ SaveResult SaveProfile(ParameterCycles& cycles, HidDevice& device, const Accepte
 }
 
 WriteResult LoadProfile(ParameterCycles& cycles, HidDevice& device, const std::filesystem::path& file,
-                        std::string& error) {
-  const auto bytes = readWholeFile(file, error, kImageSize);
+                        const AcceptedIdentities& identities, std::string& error, const ImageBackups* backups) {
+  WriteResult refused;
+  const auto bytes = readFileOfSize(file, kImageSize, error);
   if (!bytes) {
-    WriteResult result;
-    result.outcome = WriteOutcome::FileUnreadable;
-    return result;
+    refused.outcome = WriteOutcome::FileUnreadable;
+    return refused;
   }
-  std::copy_n(bytes->begin(), std::min<std::size_t>(bytes->size(), kImageSize), cycles.DataBuf.begin());
+  if (!identities.acceptsImage(*bytes)) {
+    refused.outcome = WriteOutcome::ForeignImage;
+    error = file.string() + " is for another mouse model (identity " + std::to_string((*bytes)[kIdentityAddress]) +
+            " " + std::to_string((*bytes)[kIdentityAddress + 1]) + ")";
+    return refused;
+  }
+  std::ranges::copy(*bytes, cycles.DataBuf.begin());
   cycles.FireDirectoryLoaded = true;
-  return cycles.MemoToDataBuf_OnClick(device);
+  return cycles.MemoToDataBuf_OnClick(device, backups);
 }
 
 }  // namespace orva

@@ -23,6 +23,7 @@ enum class SaveOutcome {
 struct SaveResult {
   SaveOutcome outcome = SaveOutcome::NotRead;
   DevInfo devInfo;             // what the readiness and identity check found
+  std::optional<ReadResult> read;  // the full read, when the mouse was accepted
   std::filesystem::path file;  // the file written
   std::string error;
 };
@@ -32,10 +33,14 @@ struct SaveResult {
 SaveResult SaveProfile(ParameterCycles& cycles, HidDevice& device, const AcceptedIdentities& identities,
                        const std::filesystem::path& chosen);
 
-// Reads up to 2048 bytes of `file` over the image (the rest is kept), shows
-// it and writes it whole to the mouse. A file that cannot be read changes
-// nothing: outcome FileUnreadable with `error` set.
+// Takes the 2048 bytes of `file` as the image, shows it and writes it whole
+// to the mouse (after keeping what the mouse held in `backups`, when given).
+// Nothing changes for a file that is not a profile file (cannot be read or
+// is not 2048 bytes long: FileUnreadable with `error` set; an empty file
+// must never reset the mouse) or whose identity the mouse's check would
+// refuse (ForeignImage).
 WriteResult LoadProfile(ParameterCycles& cycles, HidDevice& device, const std::filesystem::path& file,
-                        std::string& error);
+                        const AcceptedIdentities& identities, std::string& error,
+                        const ImageBackups* backups = nullptr);
 
 }  // namespace orva

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QScreen>
@@ -13,6 +14,7 @@
 #include "core/skin/Languages.h"
 #include "core/skin/LayoutFile.h"
 #include "gui/app/LoadingWindow.h"
+#include "gui/device/DeviceHints.h"
 #include "gui/dialogs/MessageDialog.h"
 #include "gui/pages/PageGroup.h"
 #include "gui/pages/profile/ProfilePage.h"
@@ -118,8 +120,10 @@ MainWindow::MainWindow(const OrgSettings& org, std::unique_ptr<DeviceBackend> ba
   if (const auto image = builtInDefaultImage(1)) {
     identities = AcceptedIdentities::fromImage(*image, org_.Rev_Manu_ID, org_.Rev_Pro_ID);
   }
+  appFolder_ = AppFolder();
+  const ImageBackups backups(dataFilePath(org_, appFolder_, kBackupsFolderName));
   CycleView& view = *this;
-  controller_ = std::make_unique<CycleController>(std::move(backend), identities, view);
+  controller_ = std::make_unique<CycleController>(std::move(backend), identities, backups, view);
   FormCreate();
   loading_ = new LoadingWindow(this);
 }
@@ -132,7 +136,6 @@ void MainWindow::FormCreate() {
     const QRect area = screen->geometry();
     move(area.x() + (area.width() - BaseWidth_) / 2, area.y() + (area.height() - BaseHeight_) / 2);
   }
-  appFolder_ = AppFolder();
   std::string error;
   gunScripts_ = fire::GunKeyScriptStore::load(dataFilePath(org_, appFolder_, fire::kGunKeyScriptsFileName), error);
   if (!error.empty()) qWarning("%s", error.c_str());
@@ -237,6 +240,11 @@ void MainWindow::loadProfile() {
   auto* dialog = new QFileDialog(this, QString(), QString(), "LoadFile(*.bin)");
   dialog->setObjectName("OpenDialog1");
   dialog->setFileMode(QFileDialog::ExistingFile);
+  // What the mouse held before each Reset or load is kept there: one click
+  // away when a load turns out to be a mistake.
+  const QString backups = QString::fromStdString(dataFilePath(org_, appFolder_, kBackupsFolderName));
+  QDir().mkpath(backups);
+  dialog->setSidebarUrls(dialog->sidebarUrls() << QUrl::fromLocalFile(backups));
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   connect(dialog, &QFileDialog::fileSelected, this,
           [this](const QString& file) { controller_->Load(file.toStdString()); });
@@ -326,6 +334,7 @@ void MainWindow::Btn_LangClick(int language) {
   LanguageIndex_ = language;
   ApplySkin(language);
   RefreshAPPage();
+  showHint();
 }
 
 void MainWindow::ApplySkin(int language) {
@@ -403,6 +412,19 @@ void MainWindow::mouseOpenChanged(bool open) {
   buttons_->button(CommonAction::Web)->setFollowsPointer(open);
 }
 
+void MainWindow::deviceChecked(const DevInfo& info) {
+  deviceCheck_ = info;
+  showHint();
+}
+
+void MainWindow::showHint() {
+  if (!pointerHint_.isEmpty() || !deviceCheck_) {
+    lbl_Content_->setText(pointerHint_);
+    return;
+  }
+  lbl_Content_->setText(deviceHint(*deviceCheck_, LanguageIndex_));
+}
+
 bool MainWindow::isCovered() const { return cover_->isVisibleTo(this); }
 
 void MainWindow::ShowLoading() {
@@ -429,6 +451,8 @@ void MainWindow::message(const QString& text, std::function<void()> onClosed) {
 
 void MainWindow::DeviceLost(const std::string& accessPath) {
   HideAllMenu();
+  deviceCheck_.reset();
+  showHint();
   RefreshErrorAP();
   cover(true);
   QString detail;
@@ -455,7 +479,8 @@ void MainWindow::closeWindow() { close(); }
 bool MainWindow::event(QEvent* event) {
   // The hint line shows the hint of the control under the pointer.
   if (event->type() == QEvent::StatusTip) {
-    lbl_Content_->setText(static_cast<QStatusTipEvent*>(event)->tip());
+    pointerHint_ = static_cast<QStatusTipEvent*>(event)->tip();
+    showHint();
     return true;
   }
   return QWidget::event(event);

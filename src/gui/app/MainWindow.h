@@ -97,6 +97,10 @@ class MainWindow : public QWidget, private CycleView {
   void showMessage(const char* key, const QString& detail, std::function<void()> onClosed) override;
   void DeviceLost(const std::string& accessPath) override;
   void mouseOpenChanged(bool open) override;
+  void deviceChecked(const DevInfo& info) override;
+  // The hint line: the hint of the control under the pointer, else what is
+  // wrong with a connected mouse.
+  void showHint();
   void stateTakenIn() override;
   void readFinished() override;
   void closeWindow() override;
@@ -116,6 +120,8 @@ class MainWindow : public QWidget, private CycleView {
   bool NoDeviceState_ = false;
   bool cycleCovering_ = false;
   bool prepared_ = false;
+  std::optional<DevInfo> deviceCheck_;  // the last readiness and identity check, until the mouse is lost
+  QString pointerHint_;
 
   CaptionRoller roller_;
   std::array<PageGroup*, 5> groups_{};

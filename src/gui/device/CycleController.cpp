@@ -11,7 +11,7 @@ constexpr int kConfirmCloseDelayMs = 110;
 }  // namespace
 
 CycleController::CycleController(std::unique_ptr<DeviceBackend> backend, const AcceptedIdentities& identities,
-                                 CycleView& view, QObject* parent)
+                                 const ImageBackups& backups, CycleView& view, QObject* parent)
     : QObject(parent), view_(view) {
   qRegisterMetaType<CycleRequestPtr>();
   qRegisterMetaType<CycleReportPtr>();
@@ -20,7 +20,7 @@ CycleController::CycleController(std::unique_ptr<DeviceBackend> backend, const A
   connect(&DevTimerFirst_, &QTimer::timeout, this, &CycleController::DevTimerTimer);
   connect(&DevTimer_, &QTimer::timeout, this, &CycleController::DevTimerTimer);
 
-  worker_ = new DeviceWorker(std::move(backend), identities);
+  worker_ = new DeviceWorker(std::move(backend), identities, backups);
   worker_->moveToThread(&thread_);
   connect(&thread_, &QThread::finished, worker_, &QObject::deleteLater);
   connect(worker_, &DeviceWorker::cycleStarted, this, &CycleController::onCycleStarted);
@@ -109,9 +109,9 @@ void CycleController::onFinished(CycleReportPtr report) {
       break;
     case CycleKind::Apply: {
       endCycle(true);
-      const bool written = *report->apply == ApplyOutcome::Written;
+      const bool written = report->apply->outcome == ApplyOutcome::Written;
       // A write that did not happen must not look like one that did.
-      if (!written) view_.showMessage("Str109");
+      if (!written) view_.showMessage("Str109", QString::fromStdString(report->apply->failure));
       if (written && report->thenClose) {
         QTimer::singleShot(kConfirmCloseDelayMs, this, [this] { view_.closeWindow(); });
       }
@@ -121,22 +121,18 @@ void CycleController::onFinished(CycleReportPtr report) {
     case CycleKind::Load:
       if (report->stateChanged) view_.stateTakenIn();
       endCycle(true);
-      if (report->write->outcome == WriteOutcome::FileUnreadable) {
-        view_.showMessage("Str109", QString::fromStdString(report->fileError));
-      } else if (report->write->outcome != WriteOutcome::Verified) {
-        view_.showMessage("Str109");
-      }
+      showWriteOutcome(*report);
       break;
     case CycleKind::Save: {
       const SaveResult& save = *report->save;
+      const std::string notSaved = "The mouse did not answer, so no file was written.";
       finishCheck(*report);
       if (save.outcome == SaveOutcome::FileError) {
         view_.showMessage("Str109", QString::fromStdString(save.error));
       } else if (save.outcome == SaveOutcome::NotRead && report->devInfo &&
-                 report->devInfo->outcome != DevInfoOutcome::IdentityMismatch &&
-                 report->devInfo->outcome != DevInfoOutcome::NotUsable) {
-        // Those two have said why already.
-        view_.showMessage("Str109");
+                 report->devInfo->outcome == DevInfoOutcome::Stopped) {
+        // A refused mouse has said why already; a failed read says it below.
+        view_.showMessage("Str109", QString::fromStdString(notSaved));
       }
       break;
     }
@@ -167,8 +163,34 @@ void CycleController::finishCheck(const CycleReport& report) {
   if (!waitsForMessage) restartPoll();
 }
 
+void CycleController::showWriteOutcome(const CycleReport& report) {
+  const WriteResult& write = *report.write;
+  const QString fileError = QString::fromStdString(report.fileError);
+  switch (write.outcome) {
+    case WriteOutcome::Verified:
+      return;
+    case WriteOutcome::FileUnreadable:
+      // A profile of the wrong size or kind: "BIN file type error".
+      view_.showMessage(report.kind == CycleKind::Load ? "Str102" : "Str109", fileError);
+      return;
+    case WriteOutcome::ForeignImage:
+      view_.showMessage("Str107", fileError);
+      return;
+    case WriteOutcome::BackupFailed:
+      view_.showMessage("Str109", QString::fromStdString("Nothing was written: " + write.failure + "."));
+      return;
+    case WriteOutcome::Aborted:
+      view_.showMessage("Str109", QString::fromStdString(write.failure + "."));
+      return;
+    default:
+      view_.showMessage("Str109");
+      return;
+  }
+}
+
 bool CycleController::handleDevInfo(const CycleReport& report) {
   if (!report.devInfo) return false;
+  view_.deviceChecked(*report.devInfo);
   switch (report.devInfo->outcome) {
     case DevInfoOutcome::Stopped:
       return false;
@@ -190,7 +212,10 @@ bool CycleController::handleDevInfo(const CycleReport& report) {
     // The mouse took the identity check but not the read: what the window
     // shows stays as it was, and the user is told.
     endCycle(false);
-    view_.showMessage("Str109");
+    const std::string why = report.read ? describeTransfer(report.read->transfer) : "the mouse did not answer";
+    const std::string after = report.kind == CycleKind::Save ? " No file was written." : "";
+    view_.showMessage("Str109", QString::fromStdString("The settings could not be read (" + why + ")." + after +
+                                                       " The window shows them as they were before."));
     return true;
   }
   view_.stateTakenIn();

@@ -27,7 +27,7 @@ class CycleController : public QObject {
   Q_OBJECT
  public:
   CycleController(std::unique_ptr<DeviceBackend> backend, const AcceptedIdentities& identities,
-                  CycleView& view, QObject* parent = nullptr);
+                  const ImageBackups& backups, CycleView& view, QObject* parent = nullptr);
   ~CycleController() override;
 
   // The program's parameter state. The window edits it freely: a cycle
@@ -66,6 +66,8 @@ class CycleController : public QObject {
   void finishCheck(const CycleReport& report);
   // True when the mouse was accepted and the read cycle's end was handled.
   bool handleDevInfo(const CycleReport& report);
+  // The message that ends a default or a profile load that did not verify.
+  void showWriteOutcome(const CycleReport& report);
   void endCycle(bool uncover);
   void restartPoll();
 

@@ -44,7 +44,7 @@ struct CycleReport {
   std::optional<PollResult> poll;
   std::optional<DevInfo> devInfo;  // the readiness and identity check, when one ran
   std::optional<ReadResult> read;
-  std::optional<ApplyOutcome> apply;
+  std::optional<ApplyResult> apply;
   std::optional<WriteResult> write;
   std::optional<SaveResult> save;
   std::string fileError;          // a default or profile file that could not be read

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include "core/device/Discovery.h"
+
 namespace orva::gui {
 
 class CycleView {
@@ -27,6 +29,9 @@ class CycleView {
   virtual void DeviceLost(const std::string& accessPath) = 0;
   // A mouse was opened or released.
   virtual void mouseOpenChanged(bool open) = 0;
+  // The readiness and identity check of an open mouse came to `info`; the
+  // window tells a mouse that is there but unusable by its hint line.
+  virtual void deviceChecked(const DevInfo& info) = 0;
   // The state changed under the controls (read, default, load): show it.
   virtual void stateTakenIn() = 0;
   // A read cycle finished: the device-independent page state is back.

@@ -6,9 +6,28 @@ namespace orva::gui {
 
 Q_LOGGING_CATEGORY(lcDevice, "orva.device")
 
-DeviceWorker::DeviceWorker(std::unique_ptr<DeviceBackend> backend, const AcceptedIdentities& identities)
+namespace {
+
+// A whole-image write that was refused before it began leaves the window's
+// state as it was.
+bool changedByWrite(const WriteResult& write) {
+  switch (write.outcome) {
+    case WriteOutcome::FileUnreadable:
+    case WriteOutcome::ForeignImage:
+    case WriteOutcome::BackupFailed:
+      return false;
+    default:
+      return true;
+  }
+}
+
+}  // namespace
+
+DeviceWorker::DeviceWorker(std::unique_ptr<DeviceBackend> backend, const AcceptedIdentities& identities,
+                           ImageBackups backups)
     : backend_(std::move(backend)),
       identities_(identities),
+      backups_(std::move(backups)),
       presence_(backend_->device(), backend_->clock(), identities_) {
   backend_->device().setChunkProgress([this](int chunk, int count) { emit progress(chunk, count); });
 }
@@ -43,19 +62,20 @@ void DeviceWorker::run(CycleRequestPtr request) {
     case CycleKind::Default:
       startCycle(*report);
       report->write = state.TLDefaultParameter(device, request->defaultNumber, request->defaultFile,
-                                               report->fileError);
-      report->stateChanged = report->write->outcome != WriteOutcome::FileUnreadable;
+                                               report->fileError, &backups_);
+      report->stateChanged = changedByWrite(*report->write);
       break;
     case CycleKind::Save:
       startCycle(*report);
       report->save = SaveProfile(state, device, identities_, request->file);
       report->devInfo = report->save->devInfo;
-      report->stateChanged = report->devInfo->outcome == DevInfoOutcome::Accepted;
+      report->read = report->save->read;
+      report->stateChanged = report->read && report->read->ok;
       break;
     case CycleKind::Load:
       startCycle(*report);
-      report->write = LoadProfile(state, device, request->file, report->fileError);
-      report->stateChanged = report->write->outcome != WriteOutcome::FileUnreadable;
+      report->write = LoadProfile(state, device, request->file, identities_, report->fileError, &backups_);
+      report->stateChanged = changedByWrite(*report->write);
       break;
   }
   report->mouseOpen = device.isOpen();

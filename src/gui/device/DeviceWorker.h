@@ -15,7 +15,8 @@ namespace orva::gui {
 class DeviceWorker : public QObject {
   Q_OBJECT
  public:
-  DeviceWorker(std::unique_ptr<DeviceBackend> backend, const AcceptedIdentities& identities);
+  // `backups`: where what the mouse held is kept before a whole-image write.
+  DeviceWorker(std::unique_ptr<DeviceBackend> backend, const AcceptedIdentities& identities, ImageBackups backups);
   ~DeviceWorker() override;
 
  public slots:
@@ -36,6 +37,7 @@ class DeviceWorker : public QObject {
 
   std::unique_ptr<DeviceBackend> backend_;
   AcceptedIdentities identities_;
+  ImageBackups backups_;
   PresencePoll presence_;
 };
 

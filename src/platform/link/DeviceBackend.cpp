@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "core/device/Discovery.h"
+#include "core/io/FileIo.h"
 #include "platform/hid/HidapiTransport.h"
 #include "platform/virtual/VirtualFaults.h"
 #include "platform/virtual/VirtualHidBus.h"
@@ -23,6 +24,9 @@ std::unique_ptr<DeviceBackend> DeviceBackend::create(const DeviceBackendOptions&
     }
     const auto memory = loadVirtualMemory(*options.virtualFile, error);
     if (!memory) return nullptr;
+    // Checked before any device work, so that a run never reports a change
+    // the memory file then cannot keep.
+    if (!canWriteFile(*options.virtualFile, error)) return nullptr;
     b->virtualMouse_ = std::make_shared<VirtualMouse>(*memory);
     b->virtualMouse_->setFaults(faults);
     b->keptMemory_ = *memory;
@@ -35,6 +39,7 @@ std::unique_ptr<DeviceBackend> DeviceBackend::create(const DeviceBackendOptions&
     b->base_ = std::make_unique<HidapiTransport>();
   }
   b->transport_ = b->base_.get();
+  b->clock_ = options.clock;
   if (options.trace) {
     if (!traceSink) {
       traceSink = [](TraceDirection d, const FeatureReport& r) { std::cerr << formatTraceLine(d, r) << "\n"; };
@@ -42,7 +47,7 @@ std::unique_ptr<DeviceBackend> DeviceBackend::create(const DeviceBackendOptions&
     b->tracing_ = std::make_unique<TracingTransport>(*b->base_, std::move(traceSink));
     b->transport_ = b->tracing_.get();
   }
-  b->device_ = std::make_unique<HidDevice>(*b->transport_, b->clock_);
+  b->device_ = std::make_unique<HidDevice>(*b->transport_, b->clock());
   return b;
 }
 
@@ -50,7 +55,7 @@ std::unique_ptr<DeviceBackend> DeviceBackend::over(std::unique_ptr<Transport> tr
   std::unique_ptr<DeviceBackend> b(new DeviceBackend());
   b->base_ = std::move(transport);
   b->transport_ = b->base_.get();
-  b->device_ = std::make_unique<HidDevice>(*b->transport_, b->clock_);
+  b->device_ = std::make_unique<HidDevice>(*b->transport_, b->clock());
   return b;
 }
 

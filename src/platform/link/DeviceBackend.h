@@ -18,11 +18,13 @@ struct DeviceBackendOptions {
   std::optional<std::string> virtualFile;    // the virtual mouse's memory file
   std::optional<std::string> virtualFaults;  // comma list of faults
   bool trace = false;                        // every report through `traceSink`
+  Clock* clock = nullptr;                    // the protocol's waits; real time when null
 };
 
 class DeviceBackend {
  public:
-  // Null with `error` set when the fault list or the memory file is unusable.
+  // Null with `error` set when the fault list or the memory file is unusable
+  // (unreadable, not a memory file, or where it could not be kept).
   // Without a sink, traced reports go to stderr, one line each.
   static std::unique_ptr<DeviceBackend> create(const DeviceBackendOptions& options, std::string& error,
                                                TraceSink traceSink = {});
@@ -32,7 +34,7 @@ class DeviceBackend {
 
   Transport& transport() { return *transport_; }
   HidDevice& device() { return *device_; }
-  Clock& clock() { return clock_; }
+  Clock& clock() { return clock_ ? *clock_ : steadyClock_; }
   bool isVirtual() const { return virtualMouse_ != nullptr; }
   // The path of the mouse's interface when one is listed (the last match,
   // as opening takes it), else empty.
@@ -49,7 +51,8 @@ class DeviceBackend {
   std::unique_ptr<Transport> base_;
   std::unique_ptr<TracingTransport> tracing_;
   Transport* transport_ = nullptr;
-  SteadyClock clock_;
+  SteadyClock steadyClock_;
+  Clock* clock_ = nullptr;
   std::unique_ptr<HidDevice> device_;
   std::shared_ptr<VirtualMouse> virtualMouse_;
   std::optional<std::string> memoryFile_;

@@ -255,7 +255,8 @@ INSTANTIATE_TEST_SUITE_P(
         IdentityCase{"OtherKnownChip", 255, 255, "chip=253", DevInfoOutcome::Accepted, {1, 3, 4, 5}, true},
         IdentityCase{"NotReady", 255, 255, "status=3", DevInfoOutcome::Stopped, {1, 3}, true},
         IdentityCase{"NoAnswer", 255, 255, "noack", DevInfoOutcome::Stopped, {1}, true},
-        IdentityCase{"GoneDuringIdentityRead", 255, 255, "unplug-after=2", DevInfoOutcome::Stopped, {1, 3, 4}, true}),
+        // The identity read's block command no longer reaches the mouse (the system refuses it).
+        IdentityCase{"GoneDuringIdentityRead", 255, 255, "unplug-after=2", DevInfoOutcome::Stopped, {1, 3}, true}),
     [](const auto& info) { return info.param.name; });
 
 TEST(ChipModel, KnownCodesMapAndOthersAreUnknown) {

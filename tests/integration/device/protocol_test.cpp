@@ -54,11 +54,11 @@ const auto withFaults = [](const char* list) {
 const auto begin = [](HidDevice& d) { return d.SendCommand(Command::Begin); };
 const auto readSixBytes = [](HidDevice& d) {
   std::array<std::uint8_t, 6> buf{};
-  return d.ReadBlock(0, 6, buf);
+  return d.ReadBlock(0, 6, buf).complete();
 };
 const auto writeSixBytes = [](HidDevice& d) {
   const std::array<std::uint8_t, 6> buf{1, 2, 3, 4, 5, 6};
-  return d.WriteBlock(0, 6, buf);
+  return d.WriteBlock(0, 6, buf).complete();
 };
 const auto statusWordIsRead = [](HidDevice& d) {
   d.ReadStatusWord();
@@ -102,7 +102,7 @@ TEST_F(Protocol, BlockReadsCopyExactlyTheRequestedBytesInWholeChunks) {
     SCOPED_TRACE(length);
     rig.wire.clear();
     std::vector<std::uint8_t> dest(kImageSize, 0x00);
-    ASSERT_TRUE(rig.device.ReadBlock(0, static_cast<std::uint16_t>(length), dest));
+    ASSERT_TRUE(rig.device.ReadBlock(0, static_cast<std::uint16_t>(length), dest).complete());
     EXPECT_EQ(rig.sentWithCode(Command::ReadData), (length + 5) / 6);
     EXPECT_TRUE(std::equal(dest.begin(), dest.begin() + length, rig.mouse->memory().begin()));
     EXPECT_TRUE(std::all_of(dest.begin() + length, dest.end(), [](auto b) { return b == 0xFF; }));
@@ -116,7 +116,7 @@ TEST_F(Protocol, BlockWritesChangeExactlyTheRequestedBytes) {
     const VirtualMouse::Memory before = rig.mouse->memory();
     std::vector<std::uint8_t> src(length);
     for (int i = 0; i < length; ++i) src[i] = static_cast<std::uint8_t>(before[i] ^ 0x5A);
-    ASSERT_TRUE(rig.device.WriteBlock(0, static_cast<std::uint16_t>(length), src));
+    ASSERT_TRUE(rig.device.WriteBlock(0, static_cast<std::uint16_t>(length), src).complete());
     EXPECT_EQ(rig.sentWithCode(Command::WriteData), (length + 5) / 6);
     const auto& after = rig.mouse->memory();
     EXPECT_TRUE(std::equal(src.begin(), src.end(), after.begin()));
@@ -126,7 +126,7 @@ TEST_F(Protocol, BlockWritesChangeExactlyTheRequestedBytes) {
 
 TEST_F(Protocol, IdentityReadSendsTheDocumentedRequests) {
   std::array<std::uint8_t, 2> identity{};
-  ASSERT_TRUE(rig.device.ReadBlockQuiet(54, 2, identity));
+  ASSERT_TRUE(rig.device.ReadBlockQuiet(54, 2, identity).complete());
   EXPECT_EQ(rig.sentLines(), (std::vector<std::string>{"> 04 04 36 00 02 00 00 00",
                                                          "> 04 05 00 00 00 00 00 00"}));
   EXPECT_EQ(identity[0], rig.mouse->memory()[54]);
@@ -136,7 +136,7 @@ TEST_F(Protocol, IdentityReadSendsTheDocumentedRequests) {
 TEST_F(Protocol, ParameterWriteSendsBlockThen43ChunksWithStaleTail) {
   std::vector<std::uint8_t> image(kImageSize);
   for (int i = 0; i < kImageSize; ++i) image[i] = static_cast<std::uint8_t>(i);
-  ASSERT_TRUE(rig.device.WriteBlock(0, 255, image));
+  ASSERT_TRUE(rig.device.WriteBlock(0, 255, image).complete());
   const auto lines = rig.sentLines();
   ASSERT_EQ(lines.size(), 44u);
   EXPECT_EQ(lines[0], "> 04 06 00 00 FF 00 00 00");
@@ -149,7 +149,7 @@ TEST_F(Protocol, ParameterWriteSendsBlockThen43ChunksWithStaleTail) {
 
 TEST_F(Protocol, SingleChunkWriteIsPaddedWithFF) {
   const std::array<std::uint8_t, 2> two{0x12, 0x34};
-  ASSERT_TRUE(rig.device.WriteBlock(1500, 2, two));
+  ASSERT_TRUE(rig.device.WriteBlock(1500, 2, two).complete());
   EXPECT_EQ(rig.sentLines(), (std::vector<std::string>{"> 04 06 DC 05 02 00 00 00",
                                                          "> 04 07 12 34 FF FF FF FF"}));
 }
@@ -158,7 +158,7 @@ TEST_F(Protocol, FullReadStartsWithWholeMemoryBlockCommand) {
   std::vector<std::uint8_t> dest(kImageSize);
   std::vector<std::pair<int, int>> progress;
   rig.device.setChunkProgress([&](int i, int n) { progress.emplace_back(i, n); });
-  ASSERT_TRUE(rig.device.ReadBlock(0, 2048, dest));
+  ASSERT_TRUE(rig.device.ReadBlock(0, 2048, dest).complete());
   EXPECT_EQ(rig.sentLines().front(), "> 04 04 00 00 00 08 00 00");
   ASSERT_EQ(progress.size(), 342u);
   EXPECT_EQ(progress.front(), std::make_pair(0, 342));
@@ -169,29 +169,84 @@ TEST_F(Protocol, QuietReadReportsNoProgress) {
   int calls = 0;
   rig.device.setChunkProgress([&](int, int) { ++calls; });
   std::array<std::uint8_t, 12> dest{};
-  ASSERT_TRUE(rig.device.ReadBlockQuiet(0, 12, dest));
+  ASSERT_TRUE(rig.device.ReadBlockQuiet(0, 12, dest).complete());
   EXPECT_EQ(calls, 0);
 }
 
-TEST_F(Protocol, ChunksLostMidReadReadAsFFWhileTheBlockSucceeds) {
+// A mouse that goes away mid-transfer: the transfer says how far it got and
+// stops at the first exchange the system refuses, instead of sending every
+// remaining chunk into the void.
+TEST_F(Protocol, ATransferStopsWhereTheMouseWentAway) {
+  struct Row {
+    const char* name;
+    std::function<BlockTransfer(HidDevice&, std::span<std::uint8_t>)> transfer;
+  };
+  const Row rows[] = {
+      {"read", [](HidDevice& d, std::span<std::uint8_t> buf) { return d.ReadBlock(0, 30, buf); }},
+      {"write", [](HidDevice& d, std::span<std::uint8_t> buf) { return d.WriteBlock(0, 30, buf); }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    VirtualRig rig;
+    ASSERT_TRUE(rig.open());
+    std::string error;
+    rig.mouse->setFaults(*parseVirtualFaults("unplug-after=3", error));  // block command and two chunks
+    std::vector<std::uint8_t> buf(kImageSize, 0x11);
+    const BlockTransfer t = row.transfer(rig.device, buf);
+    EXPECT_TRUE(t.started);
+    EXPECT_FALSE(t.complete());
+    EXPECT_TRUE(t.lost);
+    EXPECT_EQ(t.chunks, 5);
+    EXPECT_EQ(t.answered, 2);
+    EXPECT_EQ(t.firstFailed, 2);
+    EXPECT_EQ(describeTransfer(t), "the mouse stopped answering after chunk 2 of 5");
+    // The third chunk's five attempts, refused at once; no chunk after it.
+    const auto refused = std::ranges::count_if(rig.wire, [](const WireEntry& w) { return w.direction == TraceDirection::SendRefused; });
+    EXPECT_EQ(refused, 5);
+    EXPECT_TRUE(rig.clock.sleeps.size() < 10u);
+  }
+  // What a broken read did not get reads as 0xFF.
+  VirtualRig rig;
+  ASSERT_TRUE(rig.open());
   std::string error;
-  rig.mouse->setFaults(*parseVirtualFaults("unplug-after=3", error));  // block command and two chunks
+  rig.mouse->setFaults(*parseVirtualFaults("unplug-after=3", error));
   std::vector<std::uint8_t> dest(kImageSize);
-  EXPECT_TRUE(rig.device.ReadBlock(0, 30, dest));
+  rig.device.ReadBlock(0, 30, dest);
   EXPECT_TRUE(std::equal(dest.begin(), dest.begin() + 12, rig.mouse->memory().begin()));
   EXPECT_TRUE(std::all_of(dest.begin() + 12, dest.end(), [](auto b) { return b == 0xFF; }));
+}
+
+TEST_F(Protocol, UnansweredChunksAreCountedAndTheTransferGoesOn) {
+  // The mouse takes the block command and the first chunk, then falls
+  // silent: each later chunk is tried in full and left 0xFF, as the
+  // protocol has it, and none of them counts.
+  std::string error;
+  const VirtualFaults silent = *parseVirtualFaults("noack", error);
+  rig.device.setChunkProgress([&](int i, int) {
+    if (i == 1) rig.mouse->setFaults(silent);
+  });
+  std::vector<std::uint8_t> dest(kImageSize);
+  const BlockTransfer t = rig.device.ReadBlock(0, 24, dest);
+  EXPECT_TRUE(t.started);
+  EXPECT_FALSE(t.lost);
+  EXPECT_EQ(t.answered, 1);
+  EXPECT_EQ(t.firstFailed, 1);
+  EXPECT_EQ(describeTransfer(t), "the mouse stopped answering after chunk 1 of 4");
+  EXPECT_EQ(rig.sentWithCode(Command::ReadData), 1 + 3 * 5);
+  EXPECT_TRUE(std::equal(dest.begin(), dest.begin() + 6, rig.mouse->memory().begin()));
+  EXPECT_TRUE(std::all_of(dest.begin() + 6, dest.end(), [](auto b) { return b == 0xFF; }));
 }
 
 TEST_F(Protocol, RetriedChunksNeitherSkipNorRepeatData) {
   std::string error;
   rig.mouse->setFaults(*parseVirtualFaults("nack-every=4", error));
   std::vector<std::uint8_t> dest(kImageSize);
-  ASSERT_TRUE(rig.device.ReadBlock(0, 2048, dest));
+  ASSERT_TRUE(rig.device.ReadBlock(0, 2048, dest).complete());
   EXPECT_TRUE(std::equal(dest.begin(), dest.end(), rig.mouse->memory().begin()));
 
   std::vector<std::uint8_t> src(kImageSize);
   for (int i = 0; i < kImageSize; ++i) src[i] = static_cast<std::uint8_t>(255 - dest[i]);
-  ASSERT_TRUE(rig.device.WriteBlock(0, 2048, src));
+  ASSERT_TRUE(rig.device.WriteBlock(0, 2048, src).complete());
   EXPECT_TRUE(std::equal(src.begin(), src.end(), rig.mouse->memory().begin()));
 }
 
@@ -199,10 +254,10 @@ TEST_F(Protocol, RefusedBlockCommandFailsAndLeavesDestinationFF) {
   std::string error;
   rig.mouse->setFaults(*parseVirtualFaults("noaccess", error));
   std::vector<std::uint8_t> dest(kImageSize, 0);
-  EXPECT_FALSE(rig.device.ReadBlock(0, 255, dest));
+  EXPECT_FALSE(rig.device.ReadBlock(0, 255, dest).complete());
   EXPECT_TRUE(std::all_of(dest.begin(), dest.end(), [](auto b) { return b == 0xFF; }));
   EXPECT_EQ(rig.sentWithCode(Command::ReadData), 0);
-  EXPECT_FALSE(rig.device.WriteBlock(0, 6, dest));
+  EXPECT_FALSE(rig.device.WriteBlock(0, 6, dest).complete());
   EXPECT_EQ(rig.sentWithCode(Command::WriteData), 0);
 }
 
@@ -210,7 +265,7 @@ TEST_F(Protocol, WithoutDeviceNothingIsSentAndReadsFillFF) {
   rig.device.release();
   std::vector<std::uint8_t> dest(16, 0);
   EXPECT_FALSE(rig.device.SendCommand(Command::Begin));
-  EXPECT_FALSE(rig.device.ReadBlock(0, 6, dest));
+  EXPECT_FALSE(rig.device.ReadBlock(0, 6, dest).complete());
   EXPECT_TRUE(std::all_of(dest.begin(), dest.end(), [](auto b) { return b == 0xFF; }));
   EXPECT_EQ(rig.device.ReadStatusWord(), 0);
   EXPECT_TRUE(rig.wire.empty());
@@ -219,8 +274,8 @@ TEST_F(Protocol, WithoutDeviceNothingIsSentAndReadsFillFF) {
 
 TEST_F(Protocol, BuffersShorterThanTheBlockAreRefusedBeforeTalking) {
   std::array<std::uint8_t, 4> small{};
-  EXPECT_FALSE(rig.device.ReadBlock(0, 6, small));
-  EXPECT_FALSE(rig.device.WriteBlock(0, 6, small));
+  EXPECT_FALSE(rig.device.ReadBlock(0, 6, small).complete());
+  EXPECT_FALSE(rig.device.WriteBlock(0, 6, small).complete());
   EXPECT_TRUE(rig.wire.empty());
 }
 

@@ -70,7 +70,7 @@ class SlotWrites : public ::testing::Test {
 
   ApplyOutcome apply() {
     rig.wire.clear();
-    return cycles.DownloadParameter(rig.device);
+    return cycles.DownloadParameter(rig.device).outcome;
   }
 
   Image memory;

@@ -62,7 +62,7 @@ TEST_F(Cycles, ParametersOnlyReadTakesBytes0To254AndLeavesTheRestFF) {
   EXPECT_TRUE(std::ranges::all_of(cycles.macroBufferLow, [](auto b) { return b == 0x42; }));
 
   // The next apply puts the macro and fire buffers back before writing.
-  ASSERT_EQ(cycles.DownloadParameter(rig.device), ApplyOutcome::Written);
+  ASSERT_EQ(cycles.DownloadParameter(rig.device).outcome, ApplyOutcome::Written);
   EXPECT_EQ(cycles.DataBuf[300], 0x42);
 }
 
@@ -106,7 +106,7 @@ TEST_F(Cycles, AFailedReadKeepsWhatWasShown) {
 TEST_F(Cycles, ApplyWritesTheParameterBytesOnly) {
   cycles.model.cb_CurrentCPI = 3;
   cycles.model.edt_CPIColor[0] = {9, 8, 7};
-  EXPECT_EQ(cycles.DownloadParameter(rig.device), ApplyOutcome::Written);
+  EXPECT_EQ(cycles.DownloadParameter(rig.device).outcome, ApplyOutcome::Written);
   EXPECT_EQ(commandRuns(), (Runs{{1, 1}, {3, 1}, {6, 1}, {7, 43}, {8, 1}, {2, 1}}));
   const auto& m = rig.mouse->memory();
   EXPECT_EQ(m[48], 3);
@@ -119,7 +119,7 @@ TEST_F(Cycles, ApplyWritesTheParameterBytesOnly) {
 TEST_F(Cycles, ApplyAlsoWritesALoadedFireDirectory) {
   cycles.FireDirectoryLoaded = true;
   cycles.fireMacroDirectory[5] = 0x77;
-  EXPECT_EQ(cycles.DownloadParameter(rig.device), ApplyOutcome::Written);
+  EXPECT_EQ(cycles.DownloadParameter(rig.device).outcome, ApplyOutcome::Written);
   EXPECT_EQ(commandRuns(), (Runs{{1, 1}, {3, 1}, {6, 1}, {7, 43}, {6, 1}, {7, 43}, {8, 1}, {2, 1}}));
   EXPECT_EQ(rig.mouse->memory()[1285], 0x77);
 }
@@ -137,7 +137,7 @@ TEST_F(Cycles, ApplyGivesEveryAimKeyTheAimValueAndSealsTheProfile) {
   EXPECT_EQ(cycles.AimValue, 5);
 
   cycles.AimValue = 9;  // chosen on the DPI page
-  EXPECT_EQ(cycles.DownloadParameter(rig.device), ApplyOutcome::Written);
+  EXPECT_EQ(cycles.DownloadParameter(rig.device).outcome, ApplyOutcome::Written);
   const auto& m = rig.mouse->memory();
   EXPECT_EQ(m[74], 9);
   EXPECT_EQ(m[95], 9);
@@ -160,7 +160,7 @@ TEST_F(Cycles, ApplyOutcomesWhenTheMouseCannotTakeIt) {
     rig.wire.clear();
     faults(row.faults);
     cycles.model.cb_CurrentCPI = 4;
-    EXPECT_EQ(cycles.DownloadParameter(rig.device), row.outcome);
+    EXPECT_EQ(cycles.DownloadParameter(rig.device).outcome, row.outcome);
     EXPECT_EQ(commandRuns(), row.runs);
     EXPECT_EQ(rig.mouse->memory()[48], 1);
   }
@@ -257,6 +257,8 @@ TEST_F(Cycles, WholeImageWriteStopsWhenTheMouseGoesAway) {
   cycles.DataBuf[10] ^= 1;
   const WriteResult r = cycles.MemoToDataBuf_OnClick(rig.device);
   EXPECT_EQ(r.outcome, WriteOutcome::Aborted);
+  EXPECT_EQ(r.failure, "the mouse stopped answering after chunk 97 of 342");  // 100 = Begin, Status, block, 97 chunks
+  EXPECT_FALSE(cycles.mouseImage);
 }
 
 TEST_F(Cycles, FireDirectoryIsReadAfterTheIdentityCheck) {

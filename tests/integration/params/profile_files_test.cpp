@@ -96,12 +96,12 @@ TEST_F(ProfileFiles, SavedFileLoadsBackByteForByte) {
   const Image saved = rig.mouse->memory();
   // The mouse changes in the meantime.
   cycles.model.cb_CurrentCPI = 6;
-  ASSERT_EQ(cycles.DownloadParameter(rig.device), ApplyOutcome::Written);
+  ASSERT_EQ(cycles.DownloadParameter(rig.device).outcome, ApplyOutcome::Written);
   ASSERT_NE(rig.mouse->memory(), saved);
 
   rig.wire.clear();
   std::string error;
-  const WriteResult r = LoadProfile(cycles, rig.device, dir / "mine.bin", error);
+  const WriteResult r = LoadProfile(cycles, rig.device, dir / "mine.bin", kShipped, error);
   EXPECT_EQ(r.outcome, WriteOutcome::Verified);
   EXPECT_EQ(rig.mouse->memory(), saved);
   EXPECT_TRUE(cycles.FireDirectoryLoaded);
@@ -109,20 +109,89 @@ TEST_F(ProfileFiles, SavedFileLoadsBackByteForByte) {
   EXPECT_EQ(rig.sentWithCode(Command::WriteData), 342);
 }
 
-TEST_F(ProfileFiles, ShortAndLongFilesCoverTheStartOfTheImage) {
+// Only a profile file is loaded: anything else (an empty file most of all,
+// which would otherwise reset the mouse) changes nothing and says why.
+TEST_F(ProfileFiles, WhatIsNoProfileFileChangesNothing) {
+  Image foreign = *builtInDefaultImage(1);
+  foreign[54] = 1;
+  foreign[55] = 2;
+  dir.write("foreign.bin", std::vector<std::uint8_t>(foreign.begin(), foreign.end()));
+  std::filesystem::create_directory(dir / "folder.bin");
   struct Row {
-    std::size_t size;
-    int lastFromFile;
-  } rows[] = {{10, 9}, {2048, 2047}, {3000, 2047}};
+    std::string name;
+    std::size_t size;  // written as 0xA5 bytes unless 0 and named otherwise
+    WriteOutcome outcome;
+    const char* error;
+  } rows[] = {
+      {"empty.bin", 0, WriteOutcome::FileUnreadable, "0 bytes long, not 2048"},
+      {"short.bin", 10, WriteOutcome::FileUnreadable, "10 bytes long, not 2048"},
+      {"almost.bin", 2047, WriteOutcome::FileUnreadable, "2047 bytes long"},
+      {"long.bin", 3000, WriteOutcome::FileUnreadable, "3000 bytes long"},
+      {"nothing.bin", 0, WriteOutcome::FileUnreadable, "does not exist"},
+      {"folder.bin", 0, WriteOutcome::FileUnreadable, "is a folder"},
+      {"foreign.bin", 0, WriteOutcome::ForeignImage, "another mouse model (identity 1 2)"},
+  };
+  cycles.model.cb_CurrentCPI = 5;  // an edit not applied yet
+  const ParameterCycles before = cycles;
+  const Image memory = rig.mouse->memory();
+  rig.wire.clear();
   for (const Row& row : rows) {
-    SCOPED_TRACE(row.size);
-    cycles.DataBuf = *builtInDefaultImage(1);
-    dir.write("p.bin", std::vector<std::uint8_t>(row.size, 0xA5));
+    SCOPED_TRACE(row.name);
+    if (row.size) dir.write(row.name, std::vector<std::uint8_t>(row.size, 0xA5));
+    if (row.name == "empty.bin") dir.write(row.name, {});
     std::string error;
-    LoadProfile(cycles, rig.device, dir / "p.bin", error);
-    EXPECT_EQ(rig.mouse->memory()[row.lastFromFile], 0xA5);
-    if (row.lastFromFile < 2047) EXPECT_EQ(rig.mouse->memory()[row.lastFromFile + 1], (*builtInDefaultImage(1))[row.lastFromFile + 1]);
+    EXPECT_EQ(LoadProfile(cycles, rig.device, dir / row.name, kShipped, error).outcome, row.outcome);
+    EXPECT_NE(error.find(row.error), std::string::npos) << error;
+    EXPECT_EQ(cycles.DataBuf, before.DataBuf);
+    EXPECT_EQ(cycles.model, before.model);
+    EXPECT_FALSE(cycles.FireDirectoryLoaded);
   }
+  EXPECT_TRUE(rig.wire.empty());
+  EXPECT_EQ(rig.mouse->memory(), memory);
+}
+
+// Before a whole-image write what the mouse held is kept: read in full when
+// the program does not know it, taken from the last full read when it does.
+TEST_F(ProfileFiles, ALoadKeepsWhatTheMouseHeldFirst) {
+  const ImageBackups backups(dir / "backups");
+  const Image held = rig.mouse->memory();
+  Image image = *builtInDefaultImage(2);
+  dir.write("two.bin", std::vector<std::uint8_t>(image.begin(), image.end()));
+  std::string error;
+  WriteResult r = LoadProfile(cycles, rig.device, dir / "two.bin", kShipped, error, &backups);
+  ASSERT_EQ(r.outcome, WriteOutcome::Verified) << r.failure;
+  ASSERT_TRUE(r.backup);
+  EXPECT_EQ(rig.sentWithCode(Command::ReadData), 342 + 342);  // the backup's read, then the verification
+  EXPECT_EQ(backups.load(1, error), held);
+
+  // The mouse now holds what was verified: the next load needs no read for its backup.
+  rig.wire.clear();
+  dir.write("one.bin", std::vector<std::uint8_t>(held.begin(), held.end()));
+  r = LoadProfile(cycles, rig.device, dir / "one.bin", kShipped, error, &backups);
+  ASSERT_EQ(r.outcome, WriteOutcome::Verified);
+  EXPECT_EQ(rig.sentWithCode(Command::ReadData), 342);
+  EXPECT_EQ(backups.load(1, error), image);
+  EXPECT_EQ(backups.load(2, error), held);
+
+  // After an apply the program no longer knows the whole memory.
+  ASSERT_EQ(cycles.DownloadParameter(rig.device).outcome, ApplyOutcome::Written);
+  rig.wire.clear();
+  LoadProfile(cycles, rig.device, dir / "two.bin", kShipped, error, &backups);
+  EXPECT_EQ(rig.sentWithCode(Command::ReadData), 342 + 342);
+}
+
+TEST_F(ProfileFiles, NothingIsWrittenWhenWhatTheMouseHeldCannotBeKept) {
+  dir.write("backups", {1});  // a file where the folder should be
+  const ImageBackups backups(dir / "backups");
+  const Image held = rig.mouse->memory();
+  Image image = *builtInDefaultImage(2);
+  dir.write("two.bin", std::vector<std::uint8_t>(image.begin(), image.end()));
+  std::string error;
+  const WriteResult r = LoadProfile(cycles, rig.device, dir / "two.bin", kShipped, error, &backups);
+  EXPECT_EQ(r.outcome, WriteOutcome::BackupFailed);
+  EXPECT_NE(r.failure.find("could not be kept"), std::string::npos) << r.failure;
+  EXPECT_EQ(rig.sentWithCode(Command::WriteBlock), 0);
+  EXPECT_EQ(rig.mouse->memory(), held);
 }
 
 TEST_F(ProfileFiles, CorruptSectionsShowFallbacksButTheFileIsWrittenAsItIs) {
@@ -130,21 +199,11 @@ TEST_F(ProfileFiles, CorruptSectionsShowFallbacksButTheFileIsWrittenAsItIs) {
   ++image[47];
   dir.write("bad.bin", std::vector<std::uint8_t>(image.begin(), image.end()));
   std::string error;
-  const WriteResult r = LoadProfile(cycles, rig.device, dir / "bad.bin", error);
+  const WriteResult r = LoadProfile(cycles, rig.device, dir / "bad.bin", kShipped, error);
   EXPECT_EQ(r.outcome, WriteOutcome::Verified);
   EXPECT_EQ(r.repaired, std::vector<Section>{Section::ParameterA});
   EXPECT_EQ(cycles.model.cb_CPIStep, 2);
   EXPECT_EQ(rig.mouse->memory(), image);
-}
-
-TEST_F(ProfileFiles, MissingFileChangesNothing) {
-  const Image before = cycles.DataBuf;
-  std::string error;
-  EXPECT_EQ(LoadProfile(cycles, rig.device, dir / "nothing.bin", error).outcome, WriteOutcome::FileUnreadable);
-  EXPECT_FALSE(error.empty());
-  EXPECT_EQ(cycles.DataBuf, before);
-  EXPECT_FALSE(cycles.FireDirectoryLoaded);
-  EXPECT_TRUE(rig.wire.empty());
 }
 
 }  // namespace

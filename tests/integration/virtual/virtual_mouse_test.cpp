@@ -75,7 +75,7 @@ TEST_F(VirtualFirmware, DriverHandshakeReportsTheLedKindOfItsMemory) {
   } rows[] = {{0x00, 0x00, 192}, {0x80, 0x08, 128}, {0x80, 0x10, 64}, {0x80, 0x00, 0}};
   for (const Row& row : rows) {
     const std::array<std::uint8_t, 2> bytes{row.byte0, row.byte1};
-    ASSERT_TRUE(rig.device.WriteBlock(0, 2, bytes));
+    ASSERT_TRUE(rig.device.WriteBlock(0, 2, bytes).complete());
     ASSERT_TRUE(rig.device.SendCommand(Command::Status, kDriverModeKey, kDriverModeEnter));
     EXPECT_EQ(rig.device.response()[3], row.expected) << int(row.byte0) << "/" << int(row.byte1);
   }
@@ -85,7 +85,7 @@ TEST_F(VirtualFirmware, StuckAddressKeepsItsByte) {
   faults("stuck=1500");
   const std::uint8_t before = rig.mouse->memory()[1500];
   const std::vector<std::uint8_t> src(20, static_cast<std::uint8_t>(before + 1));
-  ASSERT_TRUE(rig.device.WriteBlock(1490, 20, src));
+  ASSERT_TRUE(rig.device.WriteBlock(1490, 20, src).complete());
   EXPECT_EQ(rig.mouse->memory()[1500], before);
   EXPECT_EQ(rig.mouse->memory()[1499], before + 1);
   EXPECT_EQ(rig.mouse->memory()[1501], before + 1);

@@ -1,0 +1,23 @@
+#pragma once
+// orvactl as a function: the command line in, the exit status out, with the
+// data folder and the clock of the protocol's waits given by the caller
+// (the program passes its data folder and real time; tests a folder of their
+// own and a fake clock).
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "core/device/Clock.h"
+
+namespace orva::cli {
+
+struct CliEnvironment {
+  std::string appFolder;   // the program's data folder, with its trailing separator
+  Clock* clock = nullptr;  // null: real time
+};
+
+int runOrvactl(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+               const CliEnvironment& environment);
+
+}  // namespace orva::cli

@@ -1,0 +1,50 @@
+#include "gui/device/DeviceHints.h"
+
+namespace orva::gui {
+
+namespace {
+
+enum Hint { NotReady, NoAnswer, NoAccess, UnknownChip, OtherModel, kHintCount };
+
+// One row per language; %1 and %2 take the status byte, chip code or identity.
+constexpr const char* kHints[3][kHintCount] = {
+    {"The mouse is connected but not ready (status %1).", "The mouse is connected but does not answer.",
+     "The mouse is connected but refuses access to its settings.",
+     "The mouse is connected but has an unknown chip (code %1).",
+     "The mouse connected is another model (identity %1 %2)."},
+    {"Мышь подключена, но не готова (состояние %1).", "Мышь подключена, но не отвечает.",
+     "Мышь подключена, но не даёт доступа к настройкам.", "Мышь подключена, но чип неизвестен (код %1).",
+     "Подключена мышь другой модели (идентификатор %1 %2)."},
+    {"鼠标已连接，但尚未就绪（状态 %1）。", "鼠标已连接，但没有响应。", "鼠标已连接，但拒绝访问其设置。",
+     "鼠标已连接，但芯片未知（代码 %1）。", "连接的鼠标是其他型号（标识 %1 %2）。"},
+};
+
+QString text(Hint hint, int language) {
+  const int row = language >= 1 && language <= 3 ? language - 1 : 0;
+  return QString::fromUtf8(kHints[row][hint]);
+}
+
+}  // namespace
+
+QString deviceHint(const DevInfo& info, int language) {
+  switch (info.outcome) {
+    case DevInfoOutcome::Accepted:
+      return {};
+    case DevInfoOutcome::IdentityMismatch:
+      if (!info.identity) return {};
+      return text(OtherModel, language).arg((*info.identity)[0]).arg((*info.identity)[1]);
+    case DevInfoOutcome::NotUsable:
+      if (!info.ParamAccess) return text(NoAccess, language);
+      return text(UnknownChip, language).arg(info.chipCode);
+    case DevInfoOutcome::Stopped:
+      if (!info.status) return text(NoAnswer, language);
+      if (*info.status != kStatusReady) {
+        const QString status = "0x" + QString::number(*info.status, 16).toUpper().rightJustified(2, '0');
+        return text(NotReady, language).arg(status);
+      }
+      return text(NoAnswer, language);  // ready, but the identity read went unanswered
+  }
+  return {};
+}
+
+}  // namespace orva::gui
