@@ -1,11 +1,15 @@
+#include <algorithm>
 #include <charconv>
+#include <optional>
 #include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "cli/Commands.h"
 #include "core/macros/KeyTableNames.h"
 #include "core/macros/MacroLibrary.h"
 #include "core/skin/OrgSettings.h"
-#include "platform/AppFolder.h"
 
 namespace orva::cli {
 
@@ -15,19 +19,57 @@ const char* kMacrosUsage =
     "usage: orvactl macros [--library FILE] list | show N | new NAME | rename N NAME | delete N |\n"
     "                      export N OUT | import IN | export-all OUT | import-all IN\n";
 
+// Each subcommand with the arguments it takes; N is a macro number.
+struct Subcommand {
+  std::string_view name;
+  std::vector<std::string_view> params;
+};
+const Subcommand kSubcommands[] = {
+    {"list", {}},
+    {"show", {"N"}},
+    {"new", {"NAME"}},
+    {"rename", {"N", "NAME"}},
+    {"delete", {"N"}},
+    {"export", {"N", "OUT"}},
+    {"import", {"IN"}},
+    {"export-all", {"OUT"}},
+    {"import-all", {"IN"}},
+};
+
 std::string describe(const MacroLibraryResult& r) {
   switch (r.status) {
     case MacroLibraryStatus::Done: return "done";
     case MacroLibraryStatus::NothingSelected: return "there is no macro with that number";
     case MacroLibraryStatus::LibraryFull: return "the library is full";
     case MacroLibraryStatus::AlreadyExists: return "This macro already exists";
-    case MacroLibraryStatus::InvalidName: return "a name has 1 to 16 characters";
-    case MacroLibraryStatus::NotAMacro: return "the file holds no named macro";
-    case MacroLibraryStatus::NotLoaded: return "the library file could not be read, so it is left alone: " + r.fileError;
+    case MacroLibraryStatus::InvalidName:
+      return "a name is 1 to 16 characters of UTF-8 text (most count one, emoji two) without control characters "
+             "such as a newline";
+    case MacroLibraryStatus::NotAMacro: return "not a macro export: " + r.fileError;
+    case MacroLibraryStatus::NotALibrary: return "not a macro library: " + r.fileError;
+    case MacroLibraryStatus::NotLoaded: return "the library was not loaded, so it is left alone: " + r.fileError;
     case MacroLibraryStatus::ReadFailed: return r.fileError;
     case MacroLibraryStatus::WriteFailed: return r.fileError + " (the library is unchanged)";
   }
   return "failed";
+}
+
+// Refusals of what the user gave are bad input (2); the rest is an operation
+// that failed (1).
+int exitCodeOf(MacroLibraryStatus status) {
+  switch (status) {
+    case MacroLibraryStatus::Done: return kExitDone;
+    case MacroLibraryStatus::NothingSelected:
+    case MacroLibraryStatus::AlreadyExists:
+    case MacroLibraryStatus::InvalidName:
+    case MacroLibraryStatus::NotAMacro:
+    case MacroLibraryStatus::NotALibrary: return kExitUsage;
+    case MacroLibraryStatus::LibraryFull:
+    case MacroLibraryStatus::NotLoaded:
+    case MacroLibraryStatus::ReadFailed:
+    case MacroLibraryStatus::WriteFailed: return kExitFailed;
+  }
+  return kExitFailed;
 }
 
 // N as the user counts (1-based) → record index.
@@ -36,6 +78,22 @@ std::optional<int> macroNumber(const std::string& text) {
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
   if (ec != std::errc() || end != text.data() + text.size() || n < 1) return std::nullopt;
   return n - 1;
+}
+
+// What is wrong with the subcommand line `args` (the subcommand first); empty when nothing.
+std::string usageFault(const std::vector<std::string>& args) {
+  if (args.empty()) return "a subcommand is missing";
+  const auto sub = std::ranges::find(kSubcommands, args[0], &Subcommand::name);
+  if (sub == std::end(kSubcommands)) return "unknown subcommand '" + args[0] + "'";
+  const std::size_t given = args.size() - 1;
+  if (given < sub->params.size()) return args[0] + " needs " + std::string(sub->params[given]);
+  if (given > sub->params.size()) return "unexpected argument '" + args[sub->params.size() + 1] + "' after " + args[0];
+  for (std::size_t i = 0; i < given; ++i) {
+    if (sub->params[i] == "N" && !macroNumber(args[i + 1])) {
+      return args[i + 1] + " is not a macro number; they count from 1 as list shows them";
+    }
+  }
+  return {};
 }
 
 std::string repetitionText(const MacroOptions& o) {
@@ -47,33 +105,65 @@ std::string repetitionText(const MacroOptions& o) {
   return "once";
 }
 
-int showMacro(CommandContext& ctx, const MacroLibrary& library, int index) {
+void showMacro(CommandContext& ctx, const MacroLibrary& library, int index) {
   const MacroRecord& record = library.record(index);
   ctx.out << "name:      " << library.names()[index] << "\n";
   const auto decoded = DecodeMacro(record.data, keyTableMacroNames());
   if (!decoded) {
     ctx.out << "events:    none\n";
-    return kExitDone;
+    return;
   }
   ctx.out << "stop mode: " << (decoded->options.stopMode == StopMode::StopOnRelease ? "when released" : "at the end")
           << "\nrepeat:    " << repetitionText(decoded->options) << "\n";
   for (const std::string& line : decoded->lines) ctx.out << line << "\n";
-  return kExitDone;
+}
+
+MacroLibraryResult runSubcommand(CommandContext& ctx, MacroLibrary& library, const std::vector<std::string>& args) {
+  const std::string& sub = args[0];
+  const auto number = [&] { return *macroNumber(args[1]); };
+  if (sub == "list") {
+    const auto names = library.names();
+    for (std::size_t i = 0; i < names.size(); ++i) ctx.out << i + 1 << "  " << names[i] << "\n";
+    return {};
+  }
+  if (sub == "show") {
+    MacroLibraryResult shown;
+    if (number() < library.size()) {
+      showMacro(ctx, library, number());
+    } else {
+      shown.status = MacroLibraryStatus::NothingSelected;
+    }
+    return shown;
+  }
+  if (sub == "new") return library.newMacro(args[1]);
+  if (sub == "rename") return library.rename(number(), args[2]);
+  if (sub == "delete") return library.remove(number());
+  if (sub == "export") return library.exportOne(number(), args[2]);
+  if (sub == "import") return library.importOne(args[1]);
+  if (sub == "export-all") return library.exportAll(args[1]);
+  return library.importAll(args[1]);
 }
 
 }  // namespace
 
 // The PC macro library ("Macro.bin" in the program's data folder unless
-// --library names another file).
+// --library names another file). The command line is checked whole before
+// the library is loaded, so a usage error never creates or reads a file.
 int runMacros(CommandContext& ctx) {
   std::vector<std::string> args = ctx.options.args;
   std::string file;
-  if (args.size() >= 2 && args[0] == "--library") {
-    file = args[1];
-    args.erase(args.begin(), args.begin() + 2);
+  std::string fault;
+  if (!args.empty() && args[0] == "--library") {
+    if (args.size() < 2 || args[1].empty()) {
+      fault = "--library needs a FILE";
+    } else {
+      file = args[1];
+      args.erase(args.begin(), args.begin() + 2);
+    }
   }
-  if (args.empty()) {
-    ctx.err << kMacrosUsage;
+  if (fault.empty()) fault = usageFault(args);
+  if (!fault.empty()) {
+    ctx.err << "orvactl: macros: " << fault << "\n" << kMacrosUsage;
     return kExitUsage;
   }
   if (file.empty()) {
@@ -82,52 +172,22 @@ int runMacros(CommandContext& ctx) {
       ctx.err << "orvactl: " << org.error << "\n";
       return kExitFailed;
     }
-    file = dataFilePath(*org.settings, AppFolder(), kMacroLibraryFileName);
+    file = dataFilePath(*org.settings, ctx.appFolder, kMacroLibraryFileName);
   }
 
   MacroLibrary library(file);
   if (const MacroLibraryResult loaded = library.CheckPCMacro(); !loaded.ok()) {
-    ctx.err << "orvactl: " << file << ": " << describe(loaded) << "\n";
-    return kExitFailed;
+    ctx.err << "orvactl: macros: " << describe(loaded) << "\n";
+    return exitCodeOf(loaded.status);
   }
-
-  const std::string& sub = args[0];
-  const auto argCount = [&](std::size_t n) { return args.size() == n + 1; };
-  const auto number = [&](std::size_t i) { return macroNumber(args[i]); };
-  MacroLibraryResult result;
-  if (sub == "list" && argCount(0)) {
-    const auto names = library.names();
-    for (std::size_t i = 0; i < names.size(); ++i) ctx.out << i + 1 << "  " << names[i] << "\n";
-    return kExitDone;
-  } else if (sub == "show" && argCount(1) && number(1)) {
-    if (*number(1) >= library.size()) {
-      ctx.err << "orvactl: there is no macro " << args[1] << "\n";
-      return kExitUsage;
-    }
-    return showMacro(ctx, library, *number(1));
-  } else if (sub == "new" && argCount(1)) {
-    result = library.newMacro(args[1]);
-  } else if (sub == "rename" && argCount(2) && number(1)) {
-    result = library.rename(*number(1), args[2]);
-  } else if (sub == "delete" && argCount(1) && number(1)) {
-    result = library.remove(*number(1));
-  } else if (sub == "export" && argCount(2) && number(1)) {
-    result = library.exportOne(*number(1), args[2]);
-  } else if (sub == "import" && argCount(1)) {
-    result = library.importOne(args[1]);
-  } else if (sub == "export-all" && argCount(1)) {
-    result = library.exportAll(args[1]);
-  } else if (sub == "import-all" && argCount(1)) {
-    result = library.importAll(args[1]);
-  } else {
-    ctx.err << kMacrosUsage;
-    return kExitUsage;
+  const MacroLibraryResult result = runSubcommand(ctx, library, args);
+  if (result.status == MacroLibraryStatus::NothingSelected) {
+    ctx.err << "orvactl: macros: there is no macro " << args[1] << "; the library holds " << library.size()
+            << (library.size() == 1 ? " macro\n" : " macros\n");
+  } else if (!result.ok()) {
+    ctx.err << "orvactl: macros: " << describe(result) << "\n";
   }
-  if (!result.ok()) {
-    ctx.err << "orvactl: " << describe(result) << "\n";
-    return result.status == MacroLibraryStatus::NothingSelected ? kExitUsage : kExitFailed;
-  }
-  return kExitDone;
+  return exitCodeOf(result.status);
 }
 
 }  // namespace orva::cli

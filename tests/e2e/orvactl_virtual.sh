@@ -136,7 +136,7 @@ lib=$work/Macro.bin
 expect 0 "macros list of a new library" -- macros --library "$lib" list
 [ "$(stat -c %s "$lib")" = 25600 ] || fail "a new library must be 100 empty records"
 expect 0 "macros new" -- macros --library "$lib" new "One"
-expect 1 "macros new with a taken name" -- macros --library "$lib" new "One"
+expect 2 "macros new with a taken name" -- macros --library "$lib" new "One"
 has err "This macro already exists" "duplicate name"
 expect 0 "macros rename" -- macros --library "$lib" rename 1 "Один"
 expect 0 "macros export" -- macros --library "$lib" export 1 "$work/one.bin"
@@ -151,6 +151,33 @@ expect 2 "macros show of a missing number" -- macros --library "$lib" show 7
 expect 2 "macros without a subcommand" -- macros --library "$lib"
 expect 0 "macros export-all" -- macros --library "$lib" export-all "$work/all.bin"
 [ "$(stat -c %s "$work/all.bin")" = 25600 ] || fail "export-all writes the library's layout"
+
+# Bad input exits 2 with the reason on the first line of stderr, then the
+# usage where the command line was wrong; no file changes.
+: >"$work/empty.bin"
+head -c 2048 /dev/zero >"$work/image.bin"
+mkdir "$work/folder"
+cp "$lib" "$work/lib.before"
+refused() {  # refused FIRST-LINE ARGS...
+  local line=$1
+  shift
+  expect 2 "macros $*" -- macros "$@"
+  head -n 1 "$work/err" | grep -qF -- "$line" || fail "macros $*: '$line' is not the first line of: $(head -c 300 "$work/err")"
+}
+refused "a name is 1 to 16 characters" --library "$lib" new "$(printf 'two\nlines')"
+refused "orvactl: macros: not a macro library: $work/empty.bin is 0 bytes long, not 25600" \
+  --library "$lib" import-all "$work/empty.bin"
+refused "not a macro export: $work/missing.bin does not exist" --library "$lib" import "$work/missing.bin"
+refused "not a macro export: $work/folder is a folder, not a file" --library "$lib" import "$work/folder"
+refused "not a macro library: $work/image.bin is 2048 bytes long, not 25600" --library "$work/image.bin" list
+refused "not a macro library: $work/folder is a folder, not a file" --library "$work/folder" list
+refused "orvactl: macros: 0 is not a macro number; they count from 1 as list shows them" --library "$lib" rename 0 x
+refused "orvactl: macros: abc is not a macro number" --library "$lib" delete abc
+refused "orvactl: macros: unknown subcommand 'frob'" --library "$lib" frob
+refused "orvactl: macros: rename needs NAME" --library "$lib" rename 1
+has err "usage: orvactl macros" "usage after a missing argument"
+cmp -s "$lib" "$work/lib.before" || fail "a refused macros command changed the library"
+[ "$(stat -c %s "$work/image.bin")" = 2048 ] || fail "a file that is no library was changed"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed"

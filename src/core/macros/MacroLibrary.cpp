@@ -9,6 +9,8 @@ namespace orva {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 template <class Record>
 struct LibraryRules;
 
@@ -42,6 +44,79 @@ MacroLibraryResult failure(MacroLibraryStatus status, std::string fileError = {}
   return result;
 }
 
+std::string lengthOf(const fs::path& file, std::uintmax_t size) {
+  return file.string() + " is " + std::to_string(size) + " bytes long";
+}
+
+// Why a library file of `size` bytes cannot be one; empty when it can.
+template <class Record>
+std::string librarySizeFault(const fs::path& file, std::uintmax_t size) {
+  using Rules = LibraryRules<Record>;
+  if constexpr (Rules::kFileRecords != 0) {
+    if (size != maxFileBytes<Record>()) return lengthOf(file, size) + ", not " + std::to_string(maxFileBytes<Record>());
+  } else {
+    if (size % Record::kSize != 0) {
+      return lengthOf(file, size) + ", not a whole number of " + std::to_string(Record::kSize) + "-byte records";
+    }
+    if (size > maxFileBytes<Record>()) {
+      return lengthOf(file, size) + ", more than " + std::to_string(Rules::kMaxNames) + " records";
+    }
+  }
+  return {};
+}
+
+// Why the whole records of `bytes` are not all plausible; empty when they are.
+template <class Record>
+std::string damagedRecordFault(const fs::path& file, std::span<const std::uint8_t> bytes) {
+  for (std::size_t i = 0; i + Record::kSize <= bytes.size(); i += Record::kSize) {
+    if (!macroRecordPlausible(Record::fromBytes(bytes.subspan(i, Record::kSize)))) {
+      return "record " + std::to_string(i / Record::kSize + 1) + " of " + file.string() +
+             " has a damaged name, length or checksum";
+    }
+  }
+  return {};
+}
+
+struct InputFile {
+  MacroLibraryResult result;
+  std::vector<std::uint8_t> bytes{};
+  std::uintmax_t size = 0;  // the file's length, also when only a part of it was read
+};
+
+// At most `limit` + 1 bytes of `file`: enough to tell an oversized file
+// without reading it whole. Anything but an existing regular file is refused
+// with `refusal` before it is opened, so a FIFO or a device never blocks.
+InputFile readInput(const fs::path& file, std::size_t limit, MacroLibraryStatus refusal) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(file, ec);
+  if (status.type() == fs::file_type::not_found) return {failure(refusal, file.string() + " does not exist")};
+  if (ec) return {failure(MacroLibraryStatus::ReadFailed, "cannot look at " + file.string() + ": " + ec.message())};
+  if (fs::is_directory(status)) return {failure(refusal, file.string() + " is a folder, not a file")};
+  if (!fs::is_regular_file(status)) return {failure(refusal, file.string() + " is not a regular file")};
+  std::string error;
+  auto bytes = readWholeFile(file, error, limit + 1);
+  if (!bytes) return {failure(MacroLibraryStatus::ReadFailed, error)};
+  std::uintmax_t size = bytes->size();
+  if (size > limit) {
+    const std::uintmax_t stated = fs::file_size(file, ec);
+    if (!ec && stated > size) size = stated;
+  }
+  return {{}, std::move(*bytes), size};
+}
+
+// The records in use of a library file of the right size whose records are
+// all plausible; otherwise NotALibrary (or ReadFailed) and `records` untouched.
+template <class Record>
+MacroLibraryResult readLibraryFile(const fs::path& file, std::vector<Record>& records) {
+  const InputFile input = readInput(file, maxFileBytes<Record>(), MacroLibraryStatus::NotALibrary);
+  if (!input.result.ok()) return input.result;
+  std::string fault = librarySizeFault<Record>(file, input.size);
+  if (fault.empty()) fault = damagedRecordFault<Record>(file, input.bytes);
+  if (!fault.empty()) return failure(MacroLibraryStatus::NotALibrary, std::move(fault));
+  records = macroRecordsInUse<Record>(input.bytes);
+  return {};
+}
+
 // The whole file: Macro.bin always holds 100 records.
 template <class Record>
 std::vector<std::uint8_t> libraryFileBytes(const std::vector<Record>& records) {
@@ -73,16 +148,20 @@ template <class Record>
 MacroLibraryResult MacroLibraryOf<Record>::CheckPCMacro() {
   records_.clear();
   loaded_ = false;
+  MacroLibraryResult result = load();
+  loadError_ = loaded_ ? std::string() : result.fileError;
+  return result;
+}
+
+template <class Record>
+MacroLibraryResult MacroLibraryOf<Record>::load() {
   std::error_code ec;
-  const bool exists = std::filesystem::exists(file_, ec);
+  const bool exists = fs::exists(file_, ec);
   if (ec) return failure(MacroLibraryStatus::ReadFailed, "cannot look for " + file_.string() + ": " + ec.message());
   if (exists) {
-    std::string error;
-    const auto bytes = readWholeFile(file_, error, maxFileBytes<Record>());
-    if (!bytes) return failure(MacroLibraryStatus::ReadFailed, error);
-    records_ = macroRecordsInUse<Record>(*bytes);
-    loaded_ = true;
-    return {};
+    MacroLibraryResult read = readLibraryFile(file_, records_);
+    loaded_ = read.ok();
+    return read;
   }
   if constexpr (LibraryRules<Record>::kCreateWhenMissing) {
     const auto seed = findResource(kPCMacroDataResource);
@@ -157,11 +236,18 @@ MacroLibraryResult MacroLibraryOf<Record>::storeData(int index, const typename R
 template <class Record>
 MacroLibraryResult MacroLibraryOf<Record>::importOne(const std::filesystem::path& file) {
   if (!canImportOne()) return failure(MacroLibraryStatus::LibraryFull);
-  std::string error;
-  const auto bytes = readWholeFile(file, error, Record::kSize);
-  if (!bytes) return failure(MacroLibraryStatus::ReadFailed, error);
-  const Record record = Record::fromBytes(*bytes);
-  if (!macroNameInUse(record.name)) return failure(MacroLibraryStatus::NotAMacro);
+  const InputFile input = readInput(file, Record::kSize, MacroLibraryStatus::NotAMacro);
+  if (!input.result.ok()) return input.result;
+  if (input.size != Record::kSize) {
+    return failure(MacroLibraryStatus::NotAMacro, lengthOf(file, input.size) + ", not " + std::to_string(Record::kSize));
+  }
+  const Record record = Record::fromBytes(input.bytes);
+  if (!macroRecordPlausible(record)) {
+    return failure(MacroLibraryStatus::NotAMacro, file.string() + " has a damaged name, length or checksum");
+  }
+  if (!macroNameInUse(record.name)) {
+    return failure(MacroLibraryStatus::NotAMacro, file.string() + " holds a macro without a name");
+  }
   if (nameTaken(record.name)) return failure(MacroLibraryStatus::AlreadyExists);
   std::vector<Record> records = records_;
   records.push_back(record);
@@ -170,10 +256,9 @@ MacroLibraryResult MacroLibraryOf<Record>::importOne(const std::filesystem::path
 
 template <class Record>
 MacroLibraryResult MacroLibraryOf<Record>::importAll(const std::filesystem::path& file) {
-  std::string error;
-  const auto bytes = readWholeFile(file, error, maxFileBytes<Record>());
-  if (!bytes) return failure(MacroLibraryStatus::ReadFailed, error);
-  return save(macroRecordsInUse<Record>(*bytes), -1);
+  std::vector<Record> records;
+  if (MacroLibraryResult read = readLibraryFile(file, records); !read.ok()) return read;
+  return save(std::move(records), -1);
 }
 
 template <class Record>
@@ -197,7 +282,7 @@ MacroLibraryResult MacroLibraryOf<Record>::exportAll(const std::filesystem::path
 
 template <class Record>
 MacroLibraryResult MacroLibraryOf<Record>::save(std::vector<Record> records, int selected) {
-  if (!loaded_) return failure(MacroLibraryStatus::NotLoaded);
+  if (!loaded_) return failure(MacroLibraryStatus::NotLoaded, loadError_);
   std::string error;
   if (!writeFileAtomically(file_, libraryFileBytes(records), error)) {
     return failure(MacroLibraryStatus::WriteFailed, error);

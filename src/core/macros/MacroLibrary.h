@@ -7,6 +7,9 @@
 // written back as empty records (Macro.bin) or not at all. Every change is
 // saved at once by an atomic rewrite of the whole file; when the save fails
 // the library and the file both stay as they were.
+// A file is read as a library or a macro only when it has the exact size of
+// one and every record in it is plausible (macroRecordPlausible); anything
+// else is refused before the library or its file changes.
 
 #include <filesystem>
 #include <span>
@@ -27,9 +30,10 @@ enum class MacroLibraryStatus {
   NothingSelected,  // no list item with that index
   LibraryFull,      // the name limit of the operation is reached
   AlreadyExists,    // another macro has that name ("Str106")
-  InvalidName,      // empty, not UTF-8 or longer than 16 UTF-16 code units
-  NotAMacro,        // an imported record without a name
-  NotLoaded,        // the library file could not be read at start: changes would lose it
+  InvalidName,      // empty, not UTF-8, a control character, or longer than 16 UTF-16 code units
+  NotAMacro,        // the file to import is not one named record; see `fileError`
+  NotALibrary,      // the library file or the file to import all from is none; see `fileError`
+  NotLoaded,        // the library file was not loaded at start (`fileError` says why): changes would lose it
   ReadFailed,       // see `fileError`
   WriteFailed,      // see `fileError`; nothing changed
 };
@@ -37,7 +41,7 @@ enum class MacroLibraryStatus {
 struct MacroLibraryResult {
   MacroLibraryStatus status = MacroLibraryStatus::Done;
   int selected = -1;  // the list item to select afterwards; -1: none
-  std::string fileError;
+  std::string fileError;  // why a file was refused or failed, naming it
 
   bool ok() const { return status == MacroLibraryStatus::Done; }
 };
@@ -54,8 +58,9 @@ class MacroLibraryOf {
 
   // Start-up load. A missing Macro.bin is created from the built-in empty
   // library; a missing Driver_Macro.bin leaves the library empty and creates
-  // nothing. A file that exists but cannot be read leaves the library empty
-  // and refuses every change (NotLoaded) so it is never overwritten.
+  // nothing. A file that exists but cannot be read (ReadFailed) or is no
+  // library (NotALibrary) leaves the library empty and refuses every change
+  // (NotLoaded) so it is never overwritten.
   MacroLibraryResult CheckPCMacro();
 
   // The names of the list, in record order.
@@ -74,8 +79,9 @@ class MacroLibraryOf {
   // The editor's save of a changed macro.
   MacroLibraryResult storeData(int index, const typename Record::Data& data);
 
-  // Import one appends the record at the start of `file` (a short file reads
-  // as padded with zeros); Import all replaces the library with the file's.
+  // Import one appends the record of a one-record file (256 or 2048 bytes)
+  // with a name; Import all replaces the library with the records of a file
+  // of the library's size (NotAMacro, NotALibrary otherwise).
   MacroLibraryResult importOne(const std::filesystem::path& file);
   MacroLibraryResult importAll(const std::filesystem::path& file);
   // `file` is the final path; nothing is appended to it.
@@ -83,6 +89,7 @@ class MacroLibraryOf {
   MacroLibraryResult exportAll(const std::filesystem::path& file) const;
 
  private:
+  MacroLibraryResult load();
   MacroLibraryResult save(std::vector<Record> records, int selected);
   MacroLibraryResult checkName(std::string_view text, MacroName& name) const;
   bool nameTaken(const MacroName& name) const;
@@ -90,6 +97,7 @@ class MacroLibraryOf {
   std::filesystem::path file_;
   std::vector<Record> records_;
   bool loaded_ = false;
+  std::string loadError_;  // why it is not loaded
 };
 
 using MacroLibrary = MacroLibraryOf<MacroRecord>;

@@ -13,6 +13,9 @@ constexpr char32_t kSurrogateLast = 0xDFFF;
 constexpr char32_t kLastCodePoint = 0x10FFFF;
 
 bool isSurrogate(char32_t c) { return c >= kSurrogateFirst && c <= kSurrogateLast; }
+bool isHighSurrogate(char32_t c) { return c >= kSurrogateFirst && c < kLowSurrogateFirst; }
+bool isLowSurrogate(char32_t c) { return c >= kLowSurrogateFirst && c <= kSurrogateLast; }
+bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
 // Code points of a UTF-8 text; nothing when it is malformed (overlong forms,
 // surrogates and values past U+10FFFF included).
@@ -82,7 +85,7 @@ std::optional<MacroName> MacroNameStrToUnicode(std::string_view utf8) {
   if (!points || points->empty()) return std::nullopt;
   std::vector<char16_t> units;
   for (char32_t c : *points) {
-    if (c == 0) return std::nullopt;  // would end the name early
+    if (isControl(c)) return std::nullopt;  // U+0000 among them: it would end the name early
     if (c < 0x10000) {
       units.push_back(static_cast<char16_t>(c));
     } else {
@@ -105,9 +108,9 @@ std::string macroNameText(std::span<const std::uint8_t, kMacroNameSize> name) {
   for (int i = 0; i < kMacroNameUnits; ++i) {
     const char16_t unit = unitAt(name, i);
     if (unit == 0) break;
-    if (unit >= kSurrogateFirst && unit < kLowSurrogateFirst && i + 1 < kMacroNameUnits) {
+    if (isHighSurrogate(unit) && i + 1 < kMacroNameUnits) {
       const char16_t low = unitAt(name, i + 1);
-      if (low >= kLowSurrogateFirst && low <= kSurrogateLast) {
+      if (isLowSurrogate(low)) {
         appendUtf8(text, 0x10000 + ((char32_t(unit) - kSurrogateFirst) << 10) + (low - kLowSurrogateFirst));
         ++i;
         continue;
@@ -116,6 +119,22 @@ std::string macroNameText(std::span<const std::uint8_t, kMacroNameSize> name) {
     appendUtf8(text, isSurrogate(unit) ? kReplacement : unit);
   }
   return text;
+}
+
+bool macroNameWellFormed(std::span<const std::uint8_t, kMacroNameSize> name) {
+  int i = 0;
+  for (; i < kMacroNameUnits && unitAt(name, i) != 0; ++i) {
+    const char16_t unit = unitAt(name, i);
+    if (isLowSurrogate(unit)) return false;
+    if (isHighSurrogate(unit)) {
+      if (i + 1 == kMacroNameUnits || !isLowSurrogate(unitAt(name, i + 1))) return false;
+      ++i;
+    }
+  }
+  for (; i < kMacroNameUnits; ++i) {
+    if (unitAt(name, i) != 0) return false;
+  }
+  return true;
 }
 
 bool macroNameInUse(std::span<const std::uint8_t, kMacroNameSize> name) { return name[0] != 0 || name[1] != 0; }

@@ -64,6 +64,12 @@ std::optional<std::span<const std::uint8_t>> macroContent(std::span<const std::u
   return data.subspan(layout.contentOffset(), n);
 }
 
+bool macroLengthFits(std::span<const std::uint8_t> data, MacroDataLayout layout) {
+  const auto length = storedLength(data, layout);
+  // The checksum byte at contentOffset + L − 1 must lie inside the block.
+  return !length || layout.contentOffset() + *length <= layout.size;
+}
+
 bool macroChecksumHolds(std::span<const std::uint8_t> data, MacroDataLayout layout) {
   int length = 0;
   for (int i = 0; i < layout.lengthBytes; ++i) length = (length << 8) | data[kLengthOffset + i];

@@ -82,6 +82,20 @@ std::optional<std::span<const std::uint8_t>> macroContent(std::span<const std::u
 // length points past the block.
 bool macroChecksumHolds(std::span<const std::uint8_t> data, MacroDataLayout layout);
 
+// Whether the length field keeps the content and the checksum byte inside
+// the block; the "no events" values always do.
+bool macroLengthFits(std::span<const std::uint8_t> data, MacroDataLayout layout);
+
+// Whether a record read from a file can be one that a library or an export
+// holds: its name well-formed or empty, its length inside the record and,
+// when it holds events, its checksum right (every record the program writes
+// has it). Random bytes pass in far fewer than one case of a hundred.
+template <class Record>
+bool macroRecordPlausible(const Record& record) {
+  return macroNameWellFormed(record.name) && macroLengthFits(record.data, Record::kLayout) &&
+         (!macroContent(record.data, Record::kLayout) || macroChecksumHolds(record.data, Record::kLayout));
+}
+
 // Upper-case hex of the stored bytes: stop mode, length, content, checksum;
 // empty when the block holds no events.
 std::string macroHexDump(std::span<const std::uint8_t> data, MacroDataLayout layout);

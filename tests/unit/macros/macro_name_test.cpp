@@ -25,6 +25,7 @@ TEST(MacroName, TextToFieldAndBack) {
       {"Cyrillic", "Пуск", field({0x04, 0x1F, 0x04, 0x43, 0x04, 0x41, 0x04, 0x3A})},
       {"CJK", "宏一", field({0x5B, 0x8F, 0x4E, 0x00})},
       {"beyond the BMP: a surrogate pair", "\xF0\x9F\x8E\xAE", field({0xD8, 0x3C, 0xDF, 0xAE})},
+      {"the printable edges of the control ranges", " ~\xC2\xA0", field({0x00, ' ', 0x00, '~', 0x00, 0xA0})},
       {"16 units fill the field", "0123456789abcdef",
        field({0, '0', 0, '1', 0, '2', 0, '3', 0, '4', 0, '5', 0, '6', 0, '7', 0, '8', 0, '9', 0, 'a', 0, 'b', 0, 'c',
               0, 'd', 0, 'e', 0, 'f'})},
@@ -48,6 +49,12 @@ TEST(MacroName, RefusesWhatCannotBeStored) {
       "\xC0\xAF",                            // overlong form
       "\xED\xA0\x80",                        // an encoded surrogate
       std::string("a\0b", 3),                // a zero would end the name
+      "two\nlines",                          // control characters: C0,
+      "tab\there",
+      "\x1F",
+      "del\x7F",                             // DEL
+      "next\xC2\x85line",                     // and C1
+      "\xC2\x9F",
   };
   for (const std::string& text : refused) {
     SCOPED_TRACE(text);
@@ -65,6 +72,37 @@ TEST(MacroName, ReadingEndsAtTheFirstZeroUnitAndReplacesLoneSurrogates) {
   last[0] = 0x00, last[1] = 'z';
   for (int i = 2; i < 30; i += 2) last[i + 1] = 'y';
   EXPECT_EQ(macroNameText(last), "z" + std::string(14, 'y') + "\xEF\xBF\xBD");
+}
+
+TEST(MacroName, AStoredNameIsWellFormedUtf16OrEmpty) {
+  MacroName pairAtTheEnd{};
+  for (int i = 1; i < 28; i += 2) pairAtTheEnd[i] = 'x';
+  pairAtTheEnd[28] = 0xD8, pairAtTheEnd[29] = 0x3C, pairAtTheEnd[30] = 0xDF, pairAtTheEnd[31] = 0xAE;
+  MacroName highAtTheEnd{};
+  highAtTheEnd[1] = 'x';
+  highAtTheEnd[30] = 0xD8;
+  for (int i = 3; i < 30; i += 2) highAtTheEnd[i] = 'y';
+  struct Row {
+    const char* label;
+    MacroName name;
+    bool wellFormed;
+  } rows[] = {
+      {"empty", MacroName{}, true},
+      {"text then zeros", field({0x00, 'A', 0x04, 0x1F}), true},
+      {"a surrogate pair", field({0xD8, 0x3C, 0xDF, 0xAE, 0x00, 'x'}), true},
+      {"a pair in the last two units", pairAtTheEnd, true},
+      {"a unit after the first zero", field({0x00, 'A', 0x00, 0x00, 0x00, 'B'}), false},
+      {"only a late unit", field({0x00, 0x00, 0x00, 0x00, 0x00, 'B'}), false},
+      {"a high surrogate before a letter", field({0xD8, 0x3C, 0x00, 'x'}), false},
+      {"a high surrogate before the end of the name", field({0x00, 'x', 0xD8, 0x3C}), false},
+      {"a high surrogate in the last unit", highAtTheEnd, false},
+      {"a low surrogate alone", field({0xDC, 0x00}), false},
+      {"a pair the wrong way round", field({0xDF, 0xAE, 0xD8, 0x3C}), false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.label);
+    EXPECT_EQ(macroNameWellFormed(row.name), row.wellFormed);
+  }
 }
 
 TEST(MacroName, InUseWhenTheFirstUnitIsNotZero) {

@@ -50,5 +50,60 @@ TEST(MacroRecord, ChecksumAndDumpFollowTheLengthField) {
   }
 }
 
+TEST(MacroRecord, PlausibleWhenTheLengthKeepsContentAndChecksumInside) {
+  struct Row {
+    const char* label;
+    MacroDataLayout layout;
+    Bytes length;  // the length field, high byte first
+    bool fits;
+  } rows[] = {
+      {"no events: 0", kMacroDataLayout, {0x00}, true},
+      {"no events: 0xFF", kMacroDataLayout, {0xFF}, true},
+      {"one content byte", kMacroDataLayout, {0x02}, true},
+      {"the checksum on the last byte", kMacroDataLayout, {222}, true},
+      {"the checksum one past the block", kMacroDataLayout, {223}, false},
+      {"0xFE", kMacroDataLayout, {0xFE}, false},
+      {"driver, no events: 0", kDriverMacroDataLayout, {0x00, 0x00}, true},
+      {"driver, no events: 0xFFFF", kDriverMacroDataLayout, {0xFF, 0xFF}, true},
+      {"driver, 255", kDriverMacroDataLayout, {0x00, 0xFF}, true},
+      {"driver, the checksum on the last byte", kDriverMacroDataLayout, {0x07, 0xDD}, true},
+      {"driver, the checksum one past the block", kDriverMacroDataLayout, {0x07, 0xDE}, false},
+      {"driver, 0xFF00", kDriverMacroDataLayout, {0xFF, 0x00}, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.label);
+    Bytes data(row.layout.size, 0);
+    std::copy(row.length.begin(), row.length.end(), data.begin() + 1);
+    EXPECT_EQ(macroLengthFits(data, row.layout), row.fits);
+  }
+}
+
+TEST(MacroRecord, PlausibleNeedsAWellFormedNameALengthInsideAndItsChecksum) {
+  MacroRecord record;
+  record.name = *MacroNameStrToUnicode("ok");
+  const Bytes full = storedBytes(0x01, Bytes(221, 0xA1));  // L = 222: the checksum is the block's last byte
+  std::copy(full.begin(), full.end(), record.data.begin());
+  EXPECT_TRUE(macroRecordPlausible(record));
+  EXPECT_TRUE(macroRecordPlausible(MacroRecord{}));
+
+  MacroRecord badName = record;
+  badName.name[2] = 0xDC;
+  EXPECT_FALSE(macroRecordPlausible(badName));
+  MacroRecord badLength = record;
+  badLength.data[1] = 223;
+  EXPECT_FALSE(macroRecordPlausible(badLength));
+  MacroRecord badChecksum = record;
+  ++badChecksum.data[223];
+  EXPECT_FALSE(macroRecordPlausible(badChecksum));
+
+  DriverMacroRecord driver;
+  driver.name = record.name;
+  const Bytes longest = storedBytes(0x00, Bytes(2012, 0xA1), 2);  // L = 0x07DD
+  std::copy(longest.begin(), longest.end(), driver.data.begin());
+  EXPECT_TRUE(macroRecordPlausible(driver));
+  driver.data[2] = 0xDE;
+  EXPECT_FALSE(macroRecordPlausible(driver));
+}
+
 }  // namespace
 }  // namespace orva::test
