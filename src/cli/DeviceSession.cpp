@@ -11,7 +11,11 @@ namespace orva::cli {
 std::unique_ptr<DeviceSession> DeviceSession::create(const CliOptions& options, Clock* clock, std::ostream& err,
                                                      int& exitCode) {
   std::string error;
-  auto backend = DeviceBackend::create({options.virtualFile, options.virtualFaults, options.trace, clock}, error);
+  // The trace goes where the command's messages go, in order with them.
+  auto backend = DeviceBackend::create({options.virtualFile, options.virtualFaults, options.trace, clock}, error,
+                                       [&err](TraceDirection d, const FeatureReport& r) {
+                                         err << formatTraceLine(d, r) << "\n";
+                                       });
   if (!backend) {
     err << "orvactl: " << error << "\n";
     exitCode = kExitUsage;
