@@ -128,11 +128,54 @@ TEST(MainWindowWithMouse, AMouseThatIsNotReadyStaysCoveredAndApplySaysFail) {
   WindowRig rig(true, shippedSettings(), notReady);
   ASSERT_TRUE(rig.firstPoll());
   MainWindow& w = *rig.window;
-  EXPECT_TRUE(WindowRig::messages().isEmpty());  // the check ends silently
+  EXPECT_TRUE(WindowRig::messages().isEmpty());  // the check ends without a message box
   EXPECT_TRUE(w.covered());
+  // ... but the hint line says why nothing can be done, in the window's language.
+  auto* hint = w.findChild<QLabel*>("lbl_Content");
+  ASSERT_NE(hint, nullptr);
+  EXPECT_EQ(hint->text(), "The mouse is connected but not ready (status 0x55).");
+  w.Btn_LangClick(3);
+  EXPECT_EQ(hint->text(), QString::fromUtf8("鼠标已连接，但尚未就绪（状态 0x55）。"));
+  w.Btn_LangClick(1);
   click(pageButton(w, CommonAction::Apply));
   ASSERT_TRUE(rig.waitFor(CycleKind::Apply));
   EXPECT_EQ(WindowRig::messageTexts(), QStringList{"Fail"});
+}
+
+TEST(MainWindowWithMouse, AReadThatBreaksOffKeepsWhatIsShownAndSaysSo) {
+  VirtualFaults faults;
+  faults.unplugAfter = 70;  // the first read takes 50 exchanges; Read breaks in its 16th chunk
+  WindowRig rig(true, shippedSettings(), faults);
+  ASSERT_TRUE(rig.firstPoll());
+  MainWindow& w = *rig.window;
+  ASSERT_FALSE(w.covered());
+  w.controller().state().model.cb_MidPress = !w.controller().state().model.cb_MidPress;  // an edit
+  const ParamModel edited = w.controller().state().model;
+  click(pageButton(w, CommonAction::Read));
+  ASSERT_TRUE(rig.waitFor(CycleKind::Read));
+  EXPECT_EQ(WindowRig::messageTexts(),
+            QStringList{"Fail\n\nThe settings could not be read (the mouse stopped answering after chunk 15 of 43). "
+                        "The window shows them as they were before."});
+  EXPECT_EQ(w.controller().state().model, edited);
+}
+
+TEST(MainWindowWithMouse, LoadRefusesAFileThatIsNoProfile) {
+  orva::test::TempFolder folder;
+  WindowRig rig(true);
+  ASSERT_TRUE(rig.firstPoll());
+  MainWindow& w = *rig.window;
+  const VirtualMouse::Memory before = rig.mouse->memory();
+  const ParamModel model = w.controller().state().model;
+  std::string error;
+  ASSERT_TRUE(writeFileAtomically(folder / "empty.bin", std::vector<std::uint8_t>{}, error));
+  w.controller().Load(folder / "empty.bin");
+  ASSERT_TRUE(rig.waitFor(CycleKind::Load));
+  EXPECT_EQ(WindowRig::messageTexts(),
+            QStringList{"BIN file type error\n\n" + QString::fromStdString((folder / "empty.bin").string()) +
+                        " is 0 bytes long, not 2048"});
+  EXPECT_EQ(rig.mouse->memory(), before);  // an empty file never resets the mouse
+  EXPECT_EQ(w.controller().state().model, model);
+  EXPECT_FALSE(w.covered());
 }
 
 TEST(MainWindowWithMouse, AForeignIdentityIsRefusedAndLeftUnread) {
@@ -166,6 +209,8 @@ TEST(MainWindowWithMouse, LoadWritesTheFileAndSaveWritesTheMouse) {
 
   w.controller().Save(folder / "saved");
   ASSERT_TRUE(rig.waitFor(CycleKind::Save));
+  EXPECT_TRUE(WindowRig::messages().isEmpty());  // a save that worked says nothing
+  EXPECT_FALSE(w.covered());
   const auto saved = readWholeFile(folder / "saved.bin", error, kImageSize);
   ASSERT_TRUE(saved) << error;
   EXPECT_TRUE(std::equal(saved->begin(), saved->end(), image.begin()));
