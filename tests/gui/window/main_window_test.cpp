@@ -135,7 +135,7 @@ TEST(MainWindowWithMouse, AMouseThatIsNotReadyStaysCoveredAndApplySaysFail) {
   ASSERT_NE(hint, nullptr);
   EXPECT_EQ(hint->text(), "The mouse is connected but not ready (status 0x55).");
   w.Btn_LangClick(3);
-  EXPECT_EQ(hint->text(), QString::fromUtf8("鼠标已连接，但尚未就绪（状态 0x55）。"));
+  EXPECT_EQ(hint->text(), QString::fromUtf8("滑鼠已連接，但尚未就緒（狀態 0x55）。"));
   w.Btn_LangClick(1);
   click(pageButton(w, CommonAction::Apply));
   ASSERT_TRUE(rig.waitFor(CycleKind::Apply));
