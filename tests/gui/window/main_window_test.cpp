@@ -3,6 +3,8 @@
 // buttons, and switching languages.
 #include <gtest/gtest.h>
 
+#include <QFileDialog>
+
 #include "WindowRig.h"
 #include "core/io/FileIo.h"
 #include "gui/pages/PageGroup.h"
@@ -176,6 +178,17 @@ TEST(MainWindowWithMouse, LoadRefusesAFileThatIsNoProfile) {
   EXPECT_EQ(rig.mouse->memory(), before);  // an empty file never resets the mouse
   EXPECT_EQ(w.controller().state().model, model);
   EXPECT_FALSE(w.covered());
+  WindowRig::closeMessages();
+
+  // The dialog offers the folder of the backups taken before each load.
+  click(pageButton(w, CommonAction::Load));
+  QTRY_VERIFY_WITH_TIMEOUT(w.findChild<QFileDialog*>("OpenDialog1") != nullptr, 2000);
+  auto* dialog = w.findChild<QFileDialog*>("OpenDialog1");
+  const bool offered = std::ranges::any_of(dialog->sidebarUrls(), [](const QUrl& url) {
+    return url.toLocalFile().endsWith("/backups");
+  });
+  EXPECT_TRUE(offered);
+  dialog->reject();
 }
 
 TEST(MainWindowWithMouse, AForeignIdentityIsRefusedAndLeftUnread) {
