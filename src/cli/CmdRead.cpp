@@ -6,6 +6,26 @@
 
 namespace orva::cli {
 
+namespace {
+
+// Whether read may write to `out`: not the virtual mouse's memory file, and
+// nothing that exists but is not a regular file (a device node, a FIFO, a
+// folder). False with a message (bad usage).
+bool outputAllowed(const CommandContext& ctx, const std::string& out) {
+  if (ctx.options.virtualFile && sameFile(out, *ctx.options.virtualFile)) {
+    ctx.err << "orvactl: " << out << " is the virtual mouse's memory file; write the output elsewhere\n";
+    return false;
+  }
+  std::string error;
+  if (!isWritableTarget(out, error)) {
+    ctx.err << "orvactl: " << error << "\n";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 // read [--full] OUT: the identity check, then the read cycle of 255 (or all
 // 2048) bytes; OUT receives the 2048-byte image as the program then holds it.
 int runRead(CommandContext& ctx) {
@@ -25,7 +45,7 @@ int runRead(CommandContext& ctx) {
     ctx.err << "orvactl: read needs an OUT file\n";
     return kExitUsage;
   }
-  if (!ctx.session.outputAllowed(out, ctx.err)) return kExitUsage;
+  if (!outputAllowed(ctx, out)) return kExitUsage;
   const auto state = loadProgramState(ctx.err);
   if (!state) return kExitFailed;
   if (!ctx.session.openMouse(ctx.err)) return kExitFailed;

@@ -3,7 +3,6 @@
 #include <iostream>
 
 #include "core/device/Discovery.h"
-#include "core/io/FileIo.h"
 #include "platform/hid/OpenFailure.h"
 
 namespace orva::cli {
@@ -21,7 +20,7 @@ std::unique_ptr<DeviceSession> DeviceSession::create(const CliOptions& options, 
     exitCode = kExitUsage;
     return nullptr;
   }
-  return std::unique_ptr<DeviceSession>(new DeviceSession(std::move(backend), options.virtualFile));
+  return std::unique_ptr<DeviceSession>(new DeviceSession(std::move(backend)));
 }
 
 OpenResult DeviceSession::findMouse() {
@@ -48,19 +47,6 @@ bool DeviceSession::openMouse(std::ostream& err) {
   err << "orvactl: no device: no mouse is connected (looked for " << std::hex << kMouseCandidate.vendorId << ":"
       << kMouseCandidate.productId << std::dec << ")\n";
   return false;
-}
-
-bool DeviceSession::outputAllowed(const std::string& path, std::ostream& err) const {
-  if (virtualFile_ && sameFile(path, *virtualFile_)) {
-    err << "orvactl: " << path << " is the virtual mouse's memory file; write the output elsewhere\n";
-    return false;
-  }
-  std::string error;
-  if (!isWritableTarget(path, error)) {
-    err << "orvactl: " << error << "\n";
-    return false;
-  }
-  return true;
 }
 
 bool DeviceSession::finish(std::ostream& err) {

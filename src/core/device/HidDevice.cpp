@@ -65,8 +65,7 @@ void HidDevice::release() { connection_.reset(); }
 
 std::string describeTransfer(const BlockTransfer& transfer) {
   if (!transfer.started) return "the mouse did not answer";
-  const int after = transfer.firstFailed >= 0 ? transfer.firstFailed : transfer.answered;
-  return "the mouse stopped answering after chunk " + std::to_string(after) + " of " +
+  return "the mouse stopped answering after chunk " + std::to_string(transfer.firstFailed) + " of " +
          std::to_string(transfer.chunks);
 }
 

@@ -39,8 +39,9 @@ struct BlockTransfer {
   bool complete() const { return started && answered == chunks; }
 };
 
-// "the mouse stopped answering after chunk 12 of 342", or "the mouse did not
-// answer" when not even the block command was acknowledged.
+// For a transfer that did not complete: "the mouse stopped answering after
+// chunk 12 of 342", or "the mouse did not answer" when not even the block
+// command was acknowledged.
 std::string describeTransfer(const BlockTransfer& transfer);
 
 // Called before each chunk of a ReadBlock/WriteBlock: chunk index (0-based)

@@ -42,7 +42,8 @@ std::string takenFrom(const std::string& name) {
 
 }  // namespace
 
-std::optional<ImageBackup> ImageBackups::keep(const Image& image, std::chrono::system_clock::time_point when, std::string& error) const {
+std::optional<ImageBackup> ImageBackups::keep(const Image& image, std::chrono::system_clock::time_point when,
+                                              std::string& error) const {
   std::error_code ec;
   fs::create_directories(folder_, ec);
   if (ec) {

@@ -33,7 +33,8 @@ class ImageBackups {
   // Writes `image` as the newest backup (atomically; the folder is made
   // when missing) and drops the oldest beyond ten. Nothing, with `error`
   // set, when it could not be written.
-  std::optional<ImageBackup> keep(const Image& image, std::chrono::system_clock::time_point when, std::string& error) const;
+  std::optional<ImageBackup> keep(const Image& image, std::chrono::system_clock::time_point when,
+                                  std::string& error) const;
 
   // The backups, newest first: number N of `orvactl restore N` is index N - 1.
   std::vector<ImageBackup> list() const;

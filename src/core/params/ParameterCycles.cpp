@@ -68,10 +68,9 @@ ReadResult ParameterCycles::readCycle(HidDevice& device, bool full) {
   Image read;
   result.transfer = device.ReadBlock(0, static_cast<std::uint16_t>(full ? kImageSize : kParameterWriteLength), read);
   if (result.transfer.complete()) {
-    const bool sameAsKnown = mouseImage && std::equal(read.begin(), read.begin() + kParameterWriteLength, mouseImage->begin());
     if (full) {
       mouseImage = read;
-    } else if (!sameAsKnown) {
+    } else if (mouseImage && !std::equal(read.begin(), read.begin() + kParameterWriteLength, mouseImage->begin())) {
       mouseImage.reset();  // changed by someone else
     }
     DataBuf = read;  // a parameters-only read leaves 255..2047 at 0xFF

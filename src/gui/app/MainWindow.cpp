@@ -121,9 +121,9 @@ MainWindow::MainWindow(const OrgSettings& org, std::unique_ptr<DeviceBackend> ba
     identities = AcceptedIdentities::fromImage(*image, org_.Rev_Manu_ID, org_.Rev_Pro_ID);
   }
   appFolder_ = AppFolder();
-  const ImageBackups backups(dataFilePath(org_, appFolder_, kBackupsFolderName));
+  backupsFolder_ = dataFilePath(org_, appFolder_, kBackupsFolderName);
   CycleView& view = *this;
-  controller_ = std::make_unique<CycleController>(std::move(backend), identities, backups, view);
+  controller_ = std::make_unique<CycleController>(std::move(backend), identities, ImageBackups(backupsFolder_), view);
   FormCreate();
   loading_ = new LoadingWindow(this);
 }
@@ -242,7 +242,7 @@ void MainWindow::loadProfile() {
   dialog->setFileMode(QFileDialog::ExistingFile);
   // What the mouse held before each Reset or load is kept there: one click
   // away when a load turns out to be a mistake.
-  const QString backups = QString::fromStdString(dataFilePath(org_, appFolder_, kBackupsFolderName));
+  const QString backups = QString::fromStdString(backupsFolder_);
   QDir().mkpath(backups);
   dialog->setSidebarUrls(dialog->sidebarUrls() << QUrl::fromLocalFile(backups));
   dialog->setAttribute(Qt::WA_DeleteOnClose);

@@ -109,6 +109,7 @@ class MainWindow : public QWidget, private CycleView {
 
   OrgSettings org_;
   std::string appFolder_;
+  std::string backupsFolder_;  // what the mouse held before each whole-image write
   fire::GunKeyScriptStore gunScripts_;
   int LanguageIndex_ = 1;
   LanguageTable texts_;

@@ -125,14 +125,13 @@ void CycleController::onFinished(CycleReportPtr report) {
       break;
     case CycleKind::Save: {
       const SaveResult& save = *report->save;
-      const std::string notSaved = "The mouse did not answer, so no file was written.";
       finishCheck(*report);
       if (save.outcome == SaveOutcome::FileError) {
         view_.showMessage("Str109", QString::fromStdString(save.error));
       } else if (save.outcome == SaveOutcome::NotRead && report->devInfo &&
                  report->devInfo->outcome == DevInfoOutcome::Stopped) {
         // A refused mouse has said why already; a failed read says it below.
-        view_.showMessage("Str109", QString::fromStdString(notSaved));
+        view_.showMessage("Str109", "The mouse's settings could not be read, so no file was written.");
       }
       break;
     }

@@ -39,7 +39,7 @@ std::unique_ptr<DeviceBackend> DeviceBackend::create(const DeviceBackendOptions&
     b->base_ = std::make_unique<HidapiTransport>();
   }
   b->transport_ = b->base_.get();
-  b->clock_ = options.clock;
+  if (options.clock) b->clock_ = options.clock;
   if (options.trace) {
     if (!traceSink) {
       traceSink = [](TraceDirection d, const FeatureReport& r) { std::cerr << formatTraceLine(d, r) << "\n"; };

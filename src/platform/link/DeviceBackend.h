@@ -34,7 +34,7 @@ class DeviceBackend {
 
   Transport& transport() { return *transport_; }
   HidDevice& device() { return *device_; }
-  Clock& clock() { return clock_ ? *clock_ : steadyClock_; }
+  Clock& clock() { return *clock_; }
   bool isVirtual() const { return virtualMouse_ != nullptr; }
   // The path of the mouse's interface when one is listed (the last match,
   // as opening takes it), else empty.
@@ -52,7 +52,7 @@ class DeviceBackend {
   std::unique_ptr<TracingTransport> tracing_;
   Transport* transport_ = nullptr;
   SteadyClock steadyClock_;
-  Clock* clock_ = nullptr;
+  Clock* clock_ = &steadyClock_;
   std::unique_ptr<HidDevice> device_;
   std::shared_ptr<VirtualMouse> virtualMouse_;
   std::optional<std::string> memoryFile_;

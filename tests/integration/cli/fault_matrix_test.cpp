@@ -118,33 +118,29 @@ const Cell kCells[] = {
 
 class FaultMatrix : public CliFixture, public ::testing::WithParamInterface<Cell> {
  protected:
-  // What the mouse holds after `op` without a fault.
-  Bytes doneMemory(const std::string& op) {
+  // `op` on a mouse holding startMemory(), with `fault`, traced; OUT holds
+  // three bytes before and the backups folder is empty.
+  CliRun runOp(const std::string& op, const std::string& fault) {
     put(memory(), startMemory());
     put(dir / "image.bin", newImage());
-    const CliRun run = orvactl([&] {
-      std::vector<std::string> a{"--virtual", memory().string()};
-      for (const auto& s : argsOf(op, (dir / "ref-out.bin").string(), (dir / "image.bin").string())) a.push_back(s);
-      return a;
-    }());
-    EXPECT_EQ(run.exit, 0) << run.err;
-    return bytesOf(memory());
+    dir.write("out.bin", {1, 2, 3});
+    std::filesystem::remove_all(backups());
+    std::vector<std::string> args{"--virtual", memory().string(), "--trace"};
+    if (!fault.empty()) args.insert(args.end(), {"--virtual-faults", fault});
+    for (const auto& a : argsOf(op, (dir / "out.bin").string(), (dir / "image.bin").string())) args.push_back(a);
+    return orvactl(args);
   }
 };
 
 TEST_P(FaultMatrix, TheOutcomeIsWhatHappened) {
   const Cell& cell = GetParam();
-  const Bytes done = doneMemory(cell.op);
-  std::filesystem::remove_all(backups());
+  // What the mouse holds after the command without a fault.
+  const CliRun reference = runOp(cell.op, "");
+  ASSERT_EQ(reference.exit, 0) << reference.err;
+  const Bytes done = bytesOf(memory());
 
   const Image start = startMemory();
-  put(memory(), start);
-  put(dir / "image.bin", newImage());
-  dir.write("out.bin", {1, 2, 3});
-  std::vector<std::string> args{"--virtual", memory().string(), "--trace"};
-  if (*cell.fault) args.insert(args.end(), {"--virtual-faults", cell.fault});
-  for (const auto& a : argsOf(cell.op, (dir / "out.bin").string(), (dir / "image.bin").string())) args.push_back(a);
-  const CliRun run = orvactl(args);
+  const CliRun run = runOp(cell.op, cell.fault);
 
   EXPECT_EQ(run.exit, cell.exit) << run.err;
   EXPECT_NE((run.out + run.err).find(cell.message), std::string::npos) << run.out << run.err.substr(run.err.rfind("\n", run.err.size() - 2));
