@@ -53,7 +53,7 @@ int runRead(CommandContext& ctx) {
   const auto read = readAcceptedMouse(ctx.session.device(), *state, full, ctx.err);
   if (!read) return kExitFailed;
   std::string error;
-  if (!writeFileAtomically(out, state->cycles.DataBuf, error)) {
+  if (!writeFileAtomically(out, state->params.DataBuf, error)) {
     ctx.err << "orvactl: " << error << "\n";
     return kExitFailed;
   }

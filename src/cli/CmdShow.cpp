@@ -3,7 +3,7 @@
 #include "cli/Commands.h"
 #include "cli/ProgramState.h"
 #include "cli/SettingsReport.h"
-#include "core/fire/GunKeyScriptStore.h"
+#include "core/session/ButtonNames.h"
 #include "core/skin/Languages.h"
 
 namespace orva::cli {
@@ -26,16 +26,16 @@ int runShow(CommandContext& ctx) {
   }
   const auto state = loadProgramState(ctx.err);
   if (!state) return kExitFailed;
-  ParameterCycles& cycles = state->cycles;
+  ParameterState& params = state->params;
 
   std::vector<Section> repaired;
   if (!image.empty()) {
     if (!readImageFile(*state, image, ctx.err)) return kExitUsage;
-    repaired = cycles.TakeInImage(true);
+    repaired = TakeInImage(params, true);
   } else {
     switch (ctx.session.findMouse()) {
       case OpenResult::NotFound:
-        repaired = cycles.TakeInImage(true);  // default image 1, shown since start-up
+        repaired = TakeInImage(params, true);  // default image 1, shown since start-up
         break;
       case OpenResult::AccessDenied:
         ctx.session.explainAccessDenied(ctx.err);
@@ -49,17 +49,13 @@ int runShow(CommandContext& ctx) {
       }
     }
   }
-  KeyNaming naming;
-  naming.text = languageTable(1).lookup();
   std::string scriptsError;
-  const auto scripts =
-      fire::GunKeyScriptStore::load(dataFilePath(state->org, ctx.appFolder, fire::kGunKeyScriptsFileName), scriptsError);
-  naming.FireScriptsPresent = scripts.FireScriptsPresent();
-  naming.gunKeyScripts = scripts.scripts();
+  const auto scripts = loadGunKeyScripts(state->org, ctx.appFolder, scriptsError);
+  KeyNaming naming = keyNaming(state->org, languageTable(1).lookup(), scripts);
   if (json) {
-    printSettingsJson(ctx.out, cycles, repaired, std::move(naming));
+    printSettingsJson(ctx.out, params, repaired, std::move(naming));
   } else {
-    printSettingsText(ctx.out, cycles, repaired, std::move(naming));
+    printSettingsText(ctx.out, params, repaired, std::move(naming));
   }
   return kExitDone;
 }

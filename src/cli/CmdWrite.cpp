@@ -93,9 +93,9 @@ int runApply(CommandContext& ctx) {
   if (!args) return kExitUsage;
   const auto state = stateWithImage(ctx, *args);
   if (!state) return kExitUsage;
-  noteRepairs(ctx, state->cycles.TakeInImage(true));
+  noteRepairs(ctx, TakeInImage(state->params, true));
   if (!ctx.session.openMouse(ctx.err)) return kExitFailed;
-  const ApplyResult result = state->cycles.DownloadParameter(ctx.session.device());
+  const ApplyResult result = DownloadParameter(state->params, ctx.session.device());
   switch (result.outcome) {
     case ApplyOutcome::Written:
       ctx.out << "applied bytes 0.." << kParameterWriteLength - 1 << "\n";
@@ -122,7 +122,7 @@ int runWrite(CommandContext& ctx) {
   if (!state) return kExitUsage;
   if (!ctx.session.openMouse(ctx.err)) return kExitFailed;
   const ImageBackups backups = imageBackups(*state, ctx.appFolder);
-  return reportWrite(ctx, state->cycles.MemoToDataBuf_OnClick(ctx.session.device(), &backups));
+  return reportWrite(ctx, MemoToDataBuf_OnClick(state->params, ctx.session.device(), &backups));
 }
 
 // restore N: backup N (1 = the newest, as `backups` lists them) written back
@@ -144,9 +144,9 @@ int runRestore(CommandContext& ctx) {
     ctx.err << "orvactl: " << error << "\n";
     return kExitUsage;
   }
-  state->cycles.DataBuf = *image;
+  state->params.DataBuf = *image;
   if (!ctx.session.openMouse(ctx.err)) return kExitFailed;
-  return reportWrite(ctx, state->cycles.MemoToDataBuf_OnClick(ctx.session.device(), &backups));
+  return reportWrite(ctx, MemoToDataBuf_OnClick(state->params, ctx.session.device(), &backups));
 }
 
 }  // namespace orva::cli

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "core/io/FileIo.h"
+#include "core/params/DefaultImages.h"
 
 namespace orva::cli {
 
@@ -15,11 +16,11 @@ std::unique_ptr<ProgramState> loadProgramState(std::ostream& err) {
     return nullptr;
   }
   state->org = *org.settings;
-  if (!state->cycles.InitNoDevice()) {
+  if (!InitNoDevice(state->params)) {
     err << "orvactl: the built-in default images are missing\n";
     return nullptr;
   }
-  state->identities = AcceptedIdentities::fromImage(*state->cycles.defaultImages[0], state->org.Rev_Manu_ID,
+  state->identities = AcceptedIdentities::fromImage(*builtInDefaultImages()[0], state->org.Rev_Manu_ID,
                                                     state->org.Rev_Pro_ID);
   return state;
 }
@@ -31,14 +32,14 @@ bool readImageFile(ProgramState& state, const std::string& file, std::ostream& e
     err << "orvactl: not an image: " << error << "\n";
     return false;
   }
-  std::ranges::copy(*bytes, state.cycles.DataBuf.begin());
+  std::ranges::copy(*bytes, state.params.DataBuf.begin());
   return true;
 }
 
 bool imageForThisMouse(const ProgramState& state, bool force, std::ostream& err) {
-  if (force || state.identities.acceptsImage(state.cycles.DataBuf)) return true;
-  err << "orvactl: this image is for another mouse model (identity " << int(state.cycles.DataBuf[kIdentityAddress])
-      << " " << int(state.cycles.DataBuf[kIdentityAddress + 1]) << "); --force to write it anyway\n";
+  if (force || state.identities.acceptsImage(state.params.DataBuf)) return true;
+  err << "orvactl: this image is for another mouse model (identity " << int(state.params.DataBuf[kIdentityAddress])
+      << " " << int(state.params.DataBuf[kIdentityAddress + 1]) << "); --force to write it anyway\n";
   return false;
 }
 
@@ -78,7 +79,7 @@ std::optional<ReadResult> readAcceptedMouse(HidDevice& device, ProgramState& sta
   const DevInfo info = ReadDevInfo(device, state.identities);
   explainDevInfo(info, err);
   if (info.outcome != DevInfoOutcome::Accepted) return std::nullopt;
-  ReadResult read = state.cycles.readCycle(device, full);
+  ReadResult read = readCycle(state.params, device, full);
   if (!read.ok) {
     err << "orvactl: " << describeTransfer(read.transfer) << "; nothing was read\n";
     return std::nullopt;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/device/Discovery.h"
-#include "core/params/ParameterCycles.h"
+#include "core/session/ParameterCycles.h"
 #include "core/skin/OrgSettings.h"
 
 namespace orva::cli {
@@ -18,7 +18,7 @@ namespace orva::cli {
 struct ProgramState {
   OrgSettings org;
   AcceptedIdentities identities;
-  ParameterCycles cycles;
+  ParameterState params;
 };
 
 // Null with a message on `err` when the built-in configuration is broken.

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/macros/KeyTableNames.h"
-#include "core/params/ButtonNames.h"
+#include "core/session/ButtonNames.h"
 #include "core/macros/MacroCodec.h"
 #include "core/macros/MacroName.h"
 
@@ -49,7 +49,7 @@ const char* ledTypeName(std::optional<LedType> type) {
   return "MCULED";
 }
 
-Settings collect(const ParameterCycles& c) {
+Settings collect(const ParameterState& c) {
   const ParamSections& s = c.sections;
   const ParamModel& m = c.model;
   Settings r{};
@@ -88,7 +88,7 @@ struct SlotMacro {
   std::vector<std::string> lines;  // the events, without the header line
 };
 
-std::vector<SlotMacro> slotMacros(const ParameterCycles& c) {
+std::vector<SlotMacro> slotMacros(const ParameterState& c) {
   std::vector<SlotMacro> macros;
   for (int slot = 1; slot <= kMacroSlotCount; ++slot) {
     const MacroRecord& record = c.macroSlots.slot(slot);
@@ -144,7 +144,7 @@ std::string jsonRepeat(const SlotMacro& m) {
 
 }  // namespace
 
-void printSettingsJson(std::ostream& out, const ParameterCycles& cycles, const std::vector<Section>& repaired,
+void printSettingsJson(std::ostream& out, const ParameterState& cycles, const std::vector<Section>& repaired,
                        KeyNaming naming) {
   const Settings s = collect(cycles);
   const KeyNames names = buttonNames(cycles, std::move(naming));
@@ -182,7 +182,7 @@ void printSettingsJson(std::ostream& out, const ParameterCycles& cycles, const s
   out << "]\n}\n";
 }
 
-void printSettingsText(std::ostream& out, const ParameterCycles& cycles, const std::vector<Section>& repaired,
+void printSettingsText(std::ostream& out, const ParameterState& cycles, const std::vector<Section>& repaired,
                        KeyNaming naming) {
   const Settings s = collect(cycles);
   const KeyNames names = buttonNames(cycles, std::move(naming));

@@ -11,7 +11,7 @@
 
 #include "core/device/Discovery.h"
 #include "core/device/HidDevice.h"
-#include "core/params/ParameterCycles.h"
+#include "core/session/ParameterCycles.h"
 #include "platform/hid/HidapiTransport.h"
 #include "platform/virtual/VirtualHidBus.h"
 #include "platform/virtual/VirtualMemoryFile.h"
@@ -35,7 +35,7 @@ class CountingClock final : public Clock {
 };
 
 // Times `cycle` on a fresh virtual mouse, `runs` times.
-void timeCycle(const char* name, int runs, const std::function<bool(HidDevice&, ParameterCycles&)>& cycle) {
+void timeCycle(const char* name, int runs, const std::function<bool(HidDevice&, ParameterState&)>& cycle) {
   for (int run = 0; run < runs; ++run) {
     VirtualHidBus bus;
     bus.plug(VirtualHidBus::mouseInterface(), std::make_shared<VirtualMouse>(freshVirtualMemory()));
@@ -43,8 +43,8 @@ void timeCycle(const char* name, int runs, const std::function<bool(HidDevice&, 
     HidDevice device(bus, clock);
     std::uint16_t version = kExpectedRelease;
     device.OpenHidDevice(0x1BCF, 0x08A0, version);
-    ParameterCycles cycles;
-    cycles.InitNoDevice();
+    ParameterState cycles;
+    InitNoDevice(cycles);
     cycles.DataBuf[1000] ^= 1;  // something for the whole-image write to change
     const auto start = std::chrono::steady_clock::now();
     const bool ok = cycle(device, cycles);
@@ -70,14 +70,14 @@ void pollTick(int ticks) {
 }  // namespace
 
 int main() {
-  timeCycle("full read", 3, [](HidDevice& d, ParameterCycles& c) {
-    return d.SendCommand(Command::Begin) && d.SendCommand(Command::Status) && c.readCycle(d, true).ok;
+  timeCycle("full read", 3, [](HidDevice& d, ParameterState& c) {
+    return d.SendCommand(Command::Begin) && d.SendCommand(Command::Status) && readCycle(c, d, true).ok;
   });
-  timeCycle("apply", 3, [](HidDevice& d, ParameterCycles& c) {
-    return c.DownloadParameter(d).outcome == ApplyOutcome::Written;
+  timeCycle("apply", 3, [](HidDevice& d, ParameterState& c) {
+    return DownloadParameter(c, d).outcome == ApplyOutcome::Written;
   });
-  timeCycle("whole-image write", 3, [](HidDevice& d, ParameterCycles& c) {
-    return c.MemoToDataBuf_OnClick(d).outcome == WriteOutcome::Verified;
+  timeCycle("whole-image write", 3, [](HidDevice& d, ParameterState& c) {
+    return MemoToDataBuf_OnClick(c, d).outcome == WriteOutcome::Verified;
   });
   pollTick(200);
   return 0;

@@ -17,7 +17,6 @@
 #include "core/keys/KeyCode.h"
 #include "core/macros/MacroRecord.h"
 #include "core/params/ImageLayout.h"
-#include "core/params/ParameterCycles.h"
 
 namespace orva::fire {
 

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/keys/KeyNames.h"
+#include "core/fire/GunKeyScripts.h"
 
 namespace orva::fire {
 

@@ -15,6 +15,15 @@ std::optional<Image> builtInDefaultImage(int n) {
   return image;
 }
 
+const DefaultImages& builtInDefaultImages() {
+  static const DefaultImages images = [] {
+    DefaultImages loaded;
+    for (int n = 1; n <= kDefaultImageCount; ++n) loaded[n - 1] = builtInDefaultImage(n);
+    return loaded;
+  }();
+  return images;
+}
+
 std::string defaultFileName(int n) { return "ORVA31xData_Cfg" + std::to_string(n) + ".bin"; }
 
 }  // namespace orva

@@ -61,6 +61,7 @@ inline constexpr int kParameterWriteLength = 255;
 inline constexpr int kFireMacroCount = 10;
 inline constexpr int kFireMacroBlockSize = 24;
 static_assert(kFireMacroCount * kFireMacroBlockSize <= kFireMacroDirectory.length);
+using FireMacroBlock = std::array<std::uint8_t, kFireMacroBlockSize>;
 
 // Profile: nine 3-byte key-function codes per profile, profile 1 first,
 // then the checksum.

@@ -10,7 +10,8 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "core/params/ButtonNames.h"
+#include "core/params/DefaultImages.h"
+#include "core/session/ButtonNames.h"
 #include "core/skin/Languages.h"
 #include "core/skin/LayoutFile.h"
 #include "gui/app/LoadingWindow.h"
@@ -137,7 +138,7 @@ void MainWindow::FormCreate() {
     move(area.x() + (area.width() - BaseWidth_) / 2, area.y() + (area.height() - BaseHeight_) / 2);
   }
   std::string error;
-  gunScripts_ = fire::GunKeyScriptStore::load(dataFilePath(org_, appFolder_, fire::kGunKeyScriptsFileName), error);
+  gunScripts_ = loadGunKeyScripts(org_, appFolder_, error);
   if (!error.empty()) qWarning("%s", error.c_str());
   roller_.setEnabled(org_.TR_Enable);
   buttons_->placeWeb(org_.Web_X, org_.Web_Y);
@@ -295,7 +296,7 @@ void MainWindow::HideAllMenu() {
 }
 
 void MainWindow::RefreshErrorAP() {
-  controller_->state().InitNoDevice();
+  InitNoDevice(controller_->state());
   NoDeviceState_ = true;
   current_ = Page::Profile1;
   profile_->setGunOptionWanted(false);
@@ -313,13 +314,8 @@ void MainWindow::RefreshAPPage() {
 }
 
 void MainWindow::RefreshProfileKeys() {
-  const ParameterCycles& state = controller_->state();
-  KeyNaming naming;
-  naming.text = texts_.lookup();
-  naming.EepromMode = org_.EepromMode;
-  naming.FireScriptsPresent = gunScripts_.FireScriptsPresent();
-  naming.gunKeyScripts = gunScripts_.scripts();
-  const KeyNames names = buttonNames(state, std::move(naming));
+  const ParameterState& state = controller_->state();
+  const KeyNames names = buttonNames(state, keyNaming(org_, texts_.lookup(), gunScripts_));
   const ProfileNames& shown = current_ == Page::Profile2 ? names.ProfileNames2 : names.ProfileNames1;
   roller_.restore();
   for (int n = 1; n <= kButtons; ++n) profile_->setKeyCaption(n, QString::fromStdString(shown[n - 1]));

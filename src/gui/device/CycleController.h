@@ -32,8 +32,8 @@ class CycleController : public QObject {
 
   // The program's parameter state. The window edits it freely: a cycle
   // works on a copy taken when it starts and hands back its result.
-  ParameterCycles& state() { return state_; }
-  const ParameterCycles& state() const { return state_; }
+  ParameterState& state() { return state_; }
+  const ParameterState& state() const { return state_; }
 
   // A mouse is open (the device gate lets operations through).
   bool mouseOpen() const { return mouseOpen_; }
@@ -72,7 +72,7 @@ class CycleController : public QObject {
   void restartPoll();
 
   CycleView& view_;
-  ParameterCycles state_;
+  ParameterState state_;
   bool mouseOpen_ = false;
   bool running_ = false;
   bool coveredBefore_ = false;

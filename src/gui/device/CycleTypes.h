@@ -11,8 +11,8 @@
 #include <QMetaType>
 
 #include "core/device/Discovery.h"
-#include "core/params/ParameterCycles.h"
-#include "core/params/ProfileFiles.h"
+#include "core/session/ParameterCycles.h"
+#include "core/session/ProfileFiles.h"
 
 namespace orva::gui {
 
@@ -27,7 +27,7 @@ enum class CycleKind {
 
 struct CycleRequest {
   CycleKind kind = CycleKind::Poll;
-  ParameterCycles state;
+  ParameterState state;
   bool thenClose = false;         // Apply from Confirm: the window closes after it
   int defaultNumber = 0;          // Default: 1..3
   std::string defaultFile;        // Default: where the default file would be
@@ -36,7 +36,7 @@ struct CycleRequest {
 
 struct CycleReport {
   CycleKind kind = CycleKind::Poll;
-  ParameterCycles state;          // the state after the cycle
+  ParameterState state;          // the state after the cycle
   bool stateChanged = false;      // false: `state` is the request's, untouched
   bool mouseOpen = false;         // a mouse is open after the cycle
   bool covered = false;           // the cycle covered the window (cycleStarted was sent)

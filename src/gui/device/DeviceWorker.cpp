@@ -45,7 +45,7 @@ void DeviceWorker::run(CycleRequestPtr request) {
   report->kind = request->kind;
   report->thenClose = request->thenClose;
   HidDevice& device = backend_->device();
-  ParameterCycles& state = request->state;
+  ParameterState& state = request->state;
   switch (request->kind) {
     case CycleKind::Poll:
       poll(*request, *report);
@@ -56,12 +56,12 @@ void DeviceWorker::run(CycleRequestPtr request) {
       break;
     case CycleKind::Apply:
       startCycle(*report);
-      report->apply = state.DownloadParameter(device);
+      report->apply = DownloadParameter(state, device);
       report->stateChanged = true;
       break;
     case CycleKind::Default:
       startCycle(*report);
-      report->write = state.TLDefaultParameter(device, request->defaultNumber, request->defaultFile,
+      report->write = TLDefaultParameter(state, device, request->defaultNumber, request->defaultFile,
                                                report->fileError, &backups_);
       report->stateChanged = changedByWrite(*report->write);
       break;
@@ -96,7 +96,7 @@ void DeviceWorker::poll(CycleRequest& request, CycleReport& report) {
 
 void DeviceWorker::readAccepted(CycleRequest& request, CycleReport& report) {
   startCycle(report);
-  report.read = request.state.readCycle(backend_->device(), /*full=*/false);
+  report.read = readCycle(request.state, backend_->device(), /*full=*/false);
   report.stateChanged = report.read->ok;
 }
 

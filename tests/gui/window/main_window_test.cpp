@@ -239,8 +239,8 @@ TEST(MainWindowWithMouse, ResetWritesTheFactoryImageWhole) {
   EXPECT_TRUE(WindowRig::messages().isEmpty());
   const Image factory = *builtInDefaultImage(1);
   EXPECT_TRUE(std::equal(factory.begin(), factory.end(), rig.mouse->memory().begin()));
-  ParameterCycles expected;
-  expected.InitNoDevice();
+  ParameterState expected;
+  InitNoDevice(expected);
   EXPECT_EQ(w.controller().state().model, expected.model);
   EXPECT_FALSE(w.covered());
 }
@@ -258,8 +258,8 @@ TEST(MainWindowWithMouse, LosingTheMouseShowsTheDefaultsAndTheDialog) {
   WindowRig rig(true, shippedSettings(), {}, *builtInDefaultImage(2));
   ASSERT_TRUE(rig.firstPoll());
   MainWindow& w = *rig.window;
-  ParameterCycles factory;
-  factory.InitNoDevice();
+  ParameterState factory;
+  InitNoDevice(factory);
   ASSERT_NE(w.controller().state().model, factory.model);
   click(pageButton(w, CommonAction::PageBreath));
   ASSERT_FALSE(w.controller().busy());

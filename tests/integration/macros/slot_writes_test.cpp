@@ -9,7 +9,7 @@
 #include "core/macros/MacroSlots.h"
 #include "core/params/Checksum.h"
 #include "core/params/DefaultImages.h"
-#include "core/params/ParameterCycles.h"
+#include "core/session/ParameterCycles.h"
 #include "support/VirtualRig.h"
 
 namespace orva::test {
@@ -48,7 +48,7 @@ class SlotWrites : public ::testing::Test {
 
   void SetUp() override {
     ASSERT_TRUE(rig.open());
-    ASSERT_TRUE(cycles.InitNoDevice());
+    ASSERT_TRUE(InitNoDevice(cycles));
   }
 
   // The slots as a full read of the mouse leaves them.
@@ -70,12 +70,12 @@ class SlotWrites : public ::testing::Test {
 
   ApplyOutcome apply() {
     rig.wire.clear();
-    return cycles.DownloadParameter(rig.device).outcome;
+    return DownloadParameter(cycles, rig.device).outcome;
   }
 
   Image memory;
   VirtualRig rig;
-  ParameterCycles cycles;
+  ParameterState cycles;
   DeviceMacroSlots& slots{cycles.macroSlots};
 };
 

@@ -5,7 +5,7 @@
 
 #include "core/io/FileIo.h"
 #include "core/params/DefaultImages.h"
-#include "core/params/ProfileFiles.h"
+#include "core/session/ProfileFiles.h"
 #include "support/TempFolder.h"
 #include "support/VirtualRig.h"
 
@@ -26,7 +26,7 @@ class ProfileFiles : public ::testing::Test {
 
   void SetUp() override {
     ASSERT_TRUE(rig.open());
-    ASSERT_TRUE(cycles.InitNoDevice());
+    ASSERT_TRUE(InitNoDevice(cycles));
   }
 
   std::vector<std::uint8_t> fileBytes(const std::filesystem::path& p) {
@@ -34,7 +34,7 @@ class ProfileFiles : public ::testing::Test {
     return readWholeFile(p, error).value_or(std::vector<std::uint8_t>{});
   }
   VirtualRig rig;
-  ParameterCycles cycles;
+  ParameterState cycles;
   TempFolder dir;
 };
 
@@ -96,7 +96,7 @@ TEST_F(ProfileFiles, SavedFileLoadsBackByteForByte) {
   const Image saved = rig.mouse->memory();
   // The mouse changes in the meantime.
   cycles.model.cb_CurrentCPI = 6;
-  ASSERT_EQ(cycles.DownloadParameter(rig.device).outcome, ApplyOutcome::Written);
+  ASSERT_EQ(DownloadParameter(cycles, rig.device).outcome, ApplyOutcome::Written);
   ASSERT_NE(rig.mouse->memory(), saved);
 
   rig.wire.clear();
@@ -132,7 +132,7 @@ TEST_F(ProfileFiles, WhatIsNoProfileFileChangesNothing) {
       {"foreign.bin", 0, WriteOutcome::ForeignImage, "another mouse model (identity 1 2)"},
   };
   cycles.model.cb_CurrentCPI = 5;  // an edit not applied yet
-  const ParameterCycles before = cycles;
+  const ParameterState before = cycles;
   const Image memory = rig.mouse->memory();
   rig.wire.clear();
   for (const Row& row : rows) {
@@ -174,7 +174,7 @@ TEST_F(ProfileFiles, ALoadKeepsWhatTheMouseHeldFirst) {
   EXPECT_EQ(backups.load(2, error), held);
 
   // After an apply the program no longer knows the whole memory.
-  ASSERT_EQ(cycles.DownloadParameter(rig.device).outcome, ApplyOutcome::Written);
+  ASSERT_EQ(DownloadParameter(cycles, rig.device).outcome, ApplyOutcome::Written);
   rig.wire.clear();
   LoadProfile(cycles, rig.device, dir / "two.bin", kShipped, error, &backups);
   EXPECT_EQ(rig.sentWithCode(Command::ReadData), 342 + 342);

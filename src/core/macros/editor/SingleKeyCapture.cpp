@@ -1,4 +1,4 @@
-#include "core/keys/SingleKeyCapture.h"
+#include "core/macros/editor/SingleKeyCapture.h"
 
 #include "core/keys/KeyTable.h"
 #include "core/macros/MacroEventLine.h"

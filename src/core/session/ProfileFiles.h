@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/params/ParameterCycles.h"
+#include "core/session/ParameterCycles.h"
 
 namespace orva {
 
@@ -30,7 +30,7 @@ struct SaveResult {
 
 // Reads the whole image from the mouse (after the readiness and identity
 // check) and writes it to profileFileName(chosen), atomically.
-SaveResult SaveProfile(ParameterCycles& cycles, HidDevice& device, const AcceptedIdentities& identities,
+SaveResult SaveProfile(ParameterState& state, HidDevice& device, const AcceptedIdentities& identities,
                        const std::filesystem::path& chosen);
 
 // Takes the 2048 bytes of `file` as the image, shows it and writes it whole
@@ -39,7 +39,7 @@ SaveResult SaveProfile(ParameterCycles& cycles, HidDevice& device, const Accepte
 // is not 2048 bytes long: FileUnreadable with `error` set; an empty file
 // must never reset the mouse) or whose identity the mouse's check would
 // refuse (ForeignImage).
-WriteResult LoadProfile(ParameterCycles& cycles, HidDevice& device, const std::filesystem::path& file,
+WriteResult LoadProfile(ParameterState& state, HidDevice& device, const std::filesystem::path& file,
                         const AcceptedIdentities& identities, std::string& error,
                         const ImageBackups* backups = nullptr);
 

@@ -1,5 +1,5 @@
 // The names buttons are shown with.
-#include "core/keys/KeyNames.h"
+#include "core/session/KeyNames.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/params/ProfileFiles.h"
+#include "core/session/ProfileFiles.h"
 
 #include <algorithm>
 
@@ -10,17 +10,17 @@ std::filesystem::path profileFileName(const std::filesystem::path& chosen) {
   return chosen.parent_path() / (chosen.filename().string() + ".bin");
 }
 
-SaveResult SaveProfile(ParameterCycles& cycles, HidDevice& device, const AcceptedIdentities& identities,
+SaveResult SaveProfile(ParameterState& state, HidDevice& device, const AcceptedIdentities& identities,
                        const std::filesystem::path& chosen) {
   SaveResult result;
   result.devInfo = ReadDevInfo(device, identities);
   if (result.devInfo.outcome != DevInfoOutcome::Accepted) return result;
   // A file written from an image that was not read whole would put 0xFF over
   // the mouse's macros when loaded back, so nothing is saved then.
-  result.read = cycles.readCycle(device, /*full=*/true);
+  result.read = readCycle(state, device, /*full=*/true);
   if (!result.read->ok) return result;
   result.file = profileFileName(chosen);
-  if (!writeFileAtomically(result.file, cycles.DataBuf, result.error)) {
+  if (!writeFileAtomically(result.file, state.DataBuf, result.error)) {
     result.outcome = SaveOutcome::FileError;
     return result;
   }
@@ -28,7 +28,7 @@ SaveResult SaveProfile(ParameterCycles& cycles, HidDevice& device, const Accepte
   return result;
 }
 
-WriteResult LoadProfile(ParameterCycles& cycles, HidDevice& device, const std::filesystem::path& file,
+WriteResult LoadProfile(ParameterState& state, HidDevice& device, const std::filesystem::path& file,
                         const AcceptedIdentities& identities, std::string& error, const ImageBackups* backups) {
   WriteResult refused;
   const auto bytes = readFileOfSize(file, kImageSize, error);
@@ -42,9 +42,9 @@ WriteResult LoadProfile(ParameterCycles& cycles, HidDevice& device, const std::f
             " " + std::to_string((*bytes)[kIdentityAddress + 1]) + ")";
     return refused;
   }
-  std::ranges::copy(*bytes, cycles.DataBuf.begin());
-  cycles.FireDirectoryLoaded = true;
-  return cycles.MemoToDataBuf_OnClick(device, backups);
+  std::ranges::copy(*bytes, state.DataBuf.begin());
+  state.FireDirectoryLoaded = true;
+  return MemoToDataBuf_OnClick(state, device, backups);
 }
 
 }  // namespace orva

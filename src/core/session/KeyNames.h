@@ -8,15 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "core/fire/GunKeyScripts.h"
 #include "core/keys/KeyCode.h"
 #include "core/params/ParamModel.h"
 #include "core/skin/TextLookup.h"
 
 namespace orva {
-
-inline constexpr int kGunKeyScriptCount = 10;
-// Ten gun key scripts, each 00 00 00 (unused) or a 0C code.
-using GunKeyScripts = std::array<KeyCode, kGunKeyScriptCount>;
 
 // Item `item` of the macro slot name list: device slot item + 1 in EEPROM
 // mode (the caller reads the name from the mouse when it has none yet), entry

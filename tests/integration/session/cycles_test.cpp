@@ -7,7 +7,7 @@
 
 #include "core/params/Checksum.h"
 #include "core/params/DefaultImages.h"
-#include "core/params/ParameterCycles.h"
+#include "core/session/ParameterCycles.h"
 #include "support/TempFolder.h"
 #include "support/VirtualRig.h"
 
@@ -23,7 +23,7 @@ class Cycles : public ::testing::Test {
   Cycles() : rig(*builtInDefaultImage(1)) {}
   void SetUp() override {
     ASSERT_TRUE(rig.open());
-    ASSERT_TRUE(cycles.InitNoDevice());
+    ASSERT_TRUE(InitNoDevice(cycles));
   }
 
   // The commands sent, consecutive repeats folded: (5, 43) is 43 read chunks.
@@ -47,13 +47,13 @@ class Cycles : public ::testing::Test {
   void acceptedCheck() { ASSERT_EQ(ReadDevInfo(rig.device, kShipped).outcome, DevInfoOutcome::Accepted); }
 
   VirtualRig rig;
-  ParameterCycles cycles;
+  ParameterState cycles;
 };
 
 TEST_F(Cycles, ParametersOnlyReadTakesBytes0To254AndLeavesTheRestFF) {
   cycles.macroBufferLow.fill(0x42);  // device macro names shown before the read stay
   acceptedCheck();
-  const ReadResult r = cycles.readCycle(rig.device, false);
+  const ReadResult r = readCycle(cycles, rig.device, false);
   ASSERT_TRUE(r.ok);
   EXPECT_TRUE(r.repaired.empty());
   EXPECT_EQ(commandRuns(), (Runs{{1, 1}, {3, 1}, {4, 1}, {5, 1}, {4, 1}, {5, 43}, {8, 1}, {2, 1}}));
@@ -62,7 +62,7 @@ TEST_F(Cycles, ParametersOnlyReadTakesBytes0To254AndLeavesTheRestFF) {
   EXPECT_TRUE(std::ranges::all_of(cycles.macroBufferLow, [](auto b) { return b == 0x42; }));
 
   // The next apply puts the macro and fire buffers back before writing.
-  ASSERT_EQ(cycles.DownloadParameter(rig.device).outcome, ApplyOutcome::Written);
+  ASSERT_EQ(DownloadParameter(cycles, rig.device).outcome, ApplyOutcome::Written);
   EXPECT_EQ(cycles.DataBuf[300], 0x42);
 }
 
@@ -73,7 +73,7 @@ TEST_F(Cycles, FullReadTakesTheMacroAndFireAreas) {
   ASSERT_TRUE(other.open());
   ASSERT_EQ(ReadDevInfo(other.device, kShipped).outcome, DevInfoOutcome::Accepted);
   other.wire.clear();
-  ASSERT_TRUE(cycles.readCycle(other.device, true).ok);
+  ASSERT_TRUE(readCycle(cycles, other.device, true).ok);
   EXPECT_EQ(other.sentWithCode(Command::ReadData), 342);
   EXPECT_EQ(cycles.DataBuf, memory);
   EXPECT_TRUE(std::equal(cycles.macroBufferLow.begin(), cycles.macroBufferLow.end(), memory.begin() + 256));
@@ -87,7 +87,7 @@ TEST_F(Cycles, ReadOfACorruptSectionShowsItsFallback) {
   VirtualRig other(memory);
   ASSERT_TRUE(other.open());
   ASSERT_EQ(ReadDevInfo(other.device, kShipped).outcome, DevInfoOutcome::Accepted);
-  const ReadResult r = cycles.readCycle(other.device, false);
+  const ReadResult r = readCycle(cycles, other.device, false);
   EXPECT_EQ(r.repaired, std::vector<Section>{Section::ParameterA});
   EXPECT_EQ(cycles.model.cb_CPIStep, 2);  // four levels
   EXPECT_EQ(cycles.model.ledType, LedType::RBLED);
@@ -98,7 +98,7 @@ TEST_F(Cycles, AFailedReadKeepsWhatWasShown) {
   cycles.model.cb_CurrentCPI = 5;
   const Image before = cycles.DataBuf;
   faults("noack");
-  EXPECT_FALSE(cycles.readCycle(rig.device, false).ok);
+  EXPECT_FALSE(readCycle(cycles, rig.device, false).ok);
   EXPECT_EQ(cycles.DataBuf, before);
   EXPECT_EQ(cycles.model.cb_CurrentCPI, 5);
 }
@@ -106,7 +106,7 @@ TEST_F(Cycles, AFailedReadKeepsWhatWasShown) {
 TEST_F(Cycles, ApplyWritesTheParameterBytesOnly) {
   cycles.model.cb_CurrentCPI = 3;
   cycles.model.edt_CPIColor[0] = {9, 8, 7};
-  EXPECT_EQ(cycles.DownloadParameter(rig.device).outcome, ApplyOutcome::Written);
+  EXPECT_EQ(DownloadParameter(cycles, rig.device).outcome, ApplyOutcome::Written);
   EXPECT_EQ(commandRuns(), (Runs{{1, 1}, {3, 1}, {6, 1}, {7, 43}, {8, 1}, {2, 1}}));
   const auto& m = rig.mouse->memory();
   EXPECT_EQ(m[48], 3);
@@ -119,7 +119,7 @@ TEST_F(Cycles, ApplyWritesTheParameterBytesOnly) {
 TEST_F(Cycles, ApplyAlsoWritesALoadedFireDirectory) {
   cycles.FireDirectoryLoaded = true;
   cycles.fireMacroDirectory[5] = 0x77;
-  EXPECT_EQ(cycles.DownloadParameter(rig.device).outcome, ApplyOutcome::Written);
+  EXPECT_EQ(DownloadParameter(cycles, rig.device).outcome, ApplyOutcome::Written);
   EXPECT_EQ(commandRuns(), (Runs{{1, 1}, {3, 1}, {6, 1}, {7, 43}, {6, 1}, {7, 43}, {8, 1}, {2, 1}}));
   EXPECT_EQ(rig.mouse->memory()[1285], 0x77);
 }
@@ -133,11 +133,11 @@ TEST_F(Cycles, ApplyGivesEveryAimKeyTheAimValueAndSealsTheProfile) {
   image[91 + 3 * 1 + 1] = 5;
   image[118] = checksumOf(std::span(image).subspan(64, 54));
   cycles.DataBuf = image;
-  cycles.TakeInImage(true);
+  TakeInImage(cycles, true);
   EXPECT_EQ(cycles.AimValue, 5);
 
   cycles.AimValue = 9;  // chosen on the DPI page
-  EXPECT_EQ(cycles.DownloadParameter(rig.device).outcome, ApplyOutcome::Written);
+  EXPECT_EQ(DownloadParameter(cycles, rig.device).outcome, ApplyOutcome::Written);
   const auto& m = rig.mouse->memory();
   EXPECT_EQ(m[74], 9);
   EXPECT_EQ(m[95], 9);
@@ -160,7 +160,7 @@ TEST_F(Cycles, ApplyOutcomesWhenTheMouseCannotTakeIt) {
     rig.wire.clear();
     faults(row.faults);
     cycles.model.cb_CurrentCPI = 4;
-    EXPECT_EQ(cycles.DownloadParameter(rig.device).outcome, row.outcome);
+    EXPECT_EQ(DownloadParameter(cycles, rig.device).outcome, row.outcome);
     EXPECT_EQ(commandRuns(), row.runs);
     EXPECT_EQ(rig.mouse->memory()[48], 1);
   }
@@ -177,7 +177,7 @@ TEST_F(WithFolder, DefaultButtonTakesItsFileAndWritesItWhole) {
   file[1000] = 0x5C;
   dir.write("ORVA31xData_Cfg2.bin", file);
   std::string error;
-  const WriteResult r = cycles.TLDefaultParameter(rig.device, 2, (dir / defaultFileName(2)).string(), error);
+  const WriteResult r = TLDefaultParameter(cycles, rig.device, 2, (dir / defaultFileName(2)).string(), error);
   EXPECT_EQ(r.outcome, WriteOutcome::Verified);
   EXPECT_EQ(commandRuns(), (Runs{{1, 1}, {3, 1}, {6, 1}, {7, 342}, {4, 1}, {5, 342}, {8, 1}, {2, 1}}));
   EXPECT_TRUE(std::equal(file.begin(), file.end(), rig.mouse->memory().begin()));
@@ -188,7 +188,7 @@ TEST_F(WithFolder, DefaultButtonWithoutFileTakesItsOwnBuiltInImage) {
   for (int n : {1, 2, 3}) {
     SCOPED_TRACE(n);
     std::string error;
-    EXPECT_EQ(cycles.TLDefaultParameter(rig.device, n, (dir / defaultFileName(n)).string(), error).outcome,
+    EXPECT_EQ(TLDefaultParameter(cycles, rig.device, n, (dir / defaultFileName(n)).string(), error).outcome,
               WriteOutcome::Verified);
     EXPECT_EQ(rig.mouse->memory(), *builtInDefaultImage(n));
   }
@@ -198,7 +198,7 @@ TEST_F(WithFolder, ShortDefaultFileReplacesOnlyTheStart) {
   dir.write("short.bin", std::vector<std::uint8_t>(100, 0x11));
   cycles.DataBuf.fill(0x22);
   std::string error;
-  cycles.TLDefaultParameter(rig.device, 1, (dir / "short.bin").string(), error);
+  TLDefaultParameter(cycles, rig.device, 1, (dir / "short.bin").string(), error);
   EXPECT_EQ(rig.mouse->memory()[99], 0x11);
   EXPECT_EQ(rig.mouse->memory()[100], 0x22);
 }
@@ -207,7 +207,7 @@ TEST_F(WithFolder, UnreadableDefaultFileChangesNothing) {
   std::filesystem::create_directory(dir / "ORVA31xData_Cfg1.bin");  // a folder where the file should be
   const Image before = cycles.DataBuf;
   std::string error;
-  EXPECT_EQ(cycles.TLDefaultParameter(rig.device, 1, (dir / "ORVA31xData_Cfg1.bin").string(), error).outcome,
+  EXPECT_EQ(TLDefaultParameter(cycles, rig.device, 1, (dir / "ORVA31xData_Cfg1.bin").string(), error).outcome,
             WriteOutcome::FileUnreadable);
   EXPECT_FALSE(error.empty());
   EXPECT_EQ(cycles.DataBuf, before);
@@ -217,7 +217,7 @@ TEST_F(WithFolder, UnreadableDefaultFileChangesNothing) {
 TEST_F(Cycles, StuckByteGetsThreeSingleByteRepairsThenFail) {
   faults("stuck=1500");
   cycles.DataBuf[1500] = static_cast<std::uint8_t>(rig.mouse->memory()[1500] ^ 0xFF);
-  const WriteResult r = cycles.MemoToDataBuf_OnClick(rig.device);
+  const WriteResult r = MemoToDataBuf_OnClick(cycles, rig.device);
   EXPECT_EQ(r.outcome, WriteOutcome::Fail);
   EXPECT_EQ(r.VerifyDiff, std::vector<int>{1500});
   EXPECT_EQ(r.repairPasses, 3);
@@ -247,7 +247,7 @@ TEST_F(Cycles, WholeImageWriteSkipsAMouseItMayNotWrite) {
     SCOPED_TRACE(row.faults);
     rig.wire.clear();
     faults(row.faults);
-    EXPECT_EQ(cycles.MemoToDataBuf_OnClick(rig.device).outcome, row.outcome);
+    EXPECT_EQ(MemoToDataBuf_OnClick(cycles, rig.device).outcome, row.outcome);
     EXPECT_EQ(commandRuns(), row.runs);
   }
 }
@@ -255,7 +255,7 @@ TEST_F(Cycles, WholeImageWriteSkipsAMouseItMayNotWrite) {
 TEST_F(Cycles, WholeImageWriteStopsWhenTheMouseGoesAway) {
   faults("unplug-after=100");
   cycles.DataBuf[10] ^= 1;
-  const WriteResult r = cycles.MemoToDataBuf_OnClick(rig.device);
+  const WriteResult r = MemoToDataBuf_OnClick(cycles, rig.device);
   EXPECT_EQ(r.outcome, WriteOutcome::Aborted);
   EXPECT_EQ(r.failure, "the mouse stopped answering after chunk 97 of 342");  // 100 = Begin, Status, block, 97 chunks
   EXPECT_FALSE(cycles.mouseImage);
@@ -266,7 +266,7 @@ TEST_F(Cycles, FireDirectoryIsReadAfterTheIdentityCheck) {
   memory[1281] = 0x33;
   VirtualRig other(memory);
   ASSERT_TRUE(other.open());
-  EXPECT_EQ(cycles.RefreshFireDirectory(other.device, kShipped), FireDirectoryOutcome::Read);
+  EXPECT_EQ(RefreshFireDirectory(cycles, other.device, kShipped), FireDirectoryOutcome::Read);
   Runs runs;
   for (std::uint8_t code : other.sentCodes()) {
     if (!runs.empty() && runs.back().first == code) ++runs.back().second; else runs.emplace_back(code, 1);
@@ -274,7 +274,7 @@ TEST_F(Cycles, FireDirectoryIsReadAfterTheIdentityCheck) {
   EXPECT_EQ(runs, (Runs{{1, 1}, {3, 1}, {4, 1}, {5, 1}, {4, 1}, {5, 43}, {8, 1}, {2, 1}}));
   EXPECT_EQ(cycles.fireMacroDirectory[1], 0x33);
   EXPECT_EQ(cycles.fireMacroBlocks[0][1], 0x33);
-  EXPECT_EQ(cycles.RefreshFireDirectory(other.device, AcceptedIdentities{1, 2, 3, 4}),
+  EXPECT_EQ(RefreshFireDirectory(cycles, other.device, AcceptedIdentities{1, 2, 3, 4}),
             FireDirectoryOutcome::IdentityMismatch);
 }
 

@@ -1,4 +1,4 @@
-#include "core/keys/KeyNames.h"
+#include "core/session/KeyNames.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,0 +1,257 @@
+#include "core/session/ParameterCycles.h"
+
+#include <algorithm>
+
+#include "core/io/FileIo.h"
+#include "core/keys/AimKeyRewrite.h"
+#include "core/params/Checksum.h"
+#include "core/params/DefaultImages.h"
+#include "core/params/ParamCodec.h"
+#include "core/params/SectionChecks.h"
+
+namespace orva {
+
+namespace {
+
+constexpr int kRepairPasses = 3;
+
+std::vector<int> differences(const Image& wanted, const Image& found) {
+  std::vector<int> diff;
+  for (int a = 0; a < kImageSize; ++a) {
+    if (wanted[a] != found[a]) diff.push_back(a);
+  }
+  return diff;
+}
+
+void closeSequence(HidDevice& device) {
+  device.SendCommand(Command::SystemReload);
+  device.SendCommand(Command::End);
+}
+
+void takeInFireDirectory(ParameterState& state) {
+  for (int i = 0; i < kFireMacroCount; ++i) {
+    std::copy_n(state.fireMacroDirectory.begin() + i * kFireMacroBlockSize, kFireMacroBlockSize,
+                state.fireMacroBlocks[i].begin());
+  }
+}
+
+// BeginCmd and StatusCmd; the status answer when both were acknowledged.
+std::optional<FeatureReport> beginWithStatus(HidDevice& device) {
+  if (!device.SendCommand(Command::Begin) || !device.SendCommand(Command::Status)) return std::nullopt;
+  return device.response();
+}
+
+// Keeps what the mouse holds in `backups`; false (with `result` saying why)
+// when it could not.
+bool keepBackup(ParameterState& state, HidDevice& device, const ImageBackups& backups, WriteResult& result) {
+  result.outcome = WriteOutcome::BackupFailed;
+  Image held;
+  if (state.mouseImage) {
+    held = *state.mouseImage;
+  } else {
+    const BlockTransfer read = device.ReadBlock(0, kImageSize, held);
+    if (!read.complete()) {
+      result.failure = describeTransfer(read) + " while its settings were being kept";
+      return false;
+    }
+  }
+  std::string error;
+  result.backup = backups.keep(held, std::chrono::system_clock::now(), error);
+  if (!result.backup) result.failure = "the settings it held could not be kept: " + error;
+  return result.backup.has_value();
+}
+
+}  // namespace
+
+bool InitNoDevice(ParameterState& state) {
+  const DefaultImages& images = builtInDefaultImages();
+  if (!std::ranges::all_of(images, [](const auto& image) { return image.has_value(); })) return false;
+  state.DataBuf = *images[0];
+  state.mouseImage.reset();
+  TakeInImage(state, true);
+  return true;
+}
+
+std::vector<Section> TakeInImage(ParameterState& state, bool withMacroAndFireAreas, bool heldByMouse) {
+  state.sections.takeFrom(state.DataBuf);
+  std::vector<Section> repaired = checkSections(state.sections);
+  if (withMacroAndFireAreas) {
+    std::copy_n(state.DataBuf.begin() + kMacroAreaLow.offset, kMacroAreaLow.length, state.macroBufferLow.begin());
+    std::copy_n(state.DataBuf.begin() + kMacroAreaHigh.offset, kMacroAreaHigh.length, state.macroBufferHigh.begin());
+    std::copy_n(state.DataBuf.begin() + kFireMacroDirectory.offset, kFireMacroDirectory.length,
+                state.fireMacroDirectory.begin());
+    takeInFireDirectory(state);
+    state.macroSlots.ReadAndRefreshMacro(state.macroBufferLow, state.macroBufferHigh, heldByMouse);
+  }
+  DataBufToUI(state.sections, state.model, state.ProfileCodes1, state.ProfileCodes2);
+  if (const auto aim = RefreshAIMKey(state.ProfileCodes1, state.ProfileCodes2)) state.AimValue = *aim;
+  return repaired;
+}
+
+ReadResult readCycle(ParameterState& state, HidDevice& device, bool full) {
+  ReadResult result;
+  // Read into a scratch image so that a transfer that broke off leaves the
+  // image and the state.model as they were instead of showing 0xFF fills.
+  Image read;
+  result.transfer = device.ReadBlock(0, static_cast<std::uint16_t>(full ? kImageSize : kParameterWriteLength), read);
+  if (result.transfer.complete()) {
+    if (full) {
+      state.mouseImage = read;
+    } else if (state.mouseImage && !std::equal(read.begin(), read.begin() + kParameterWriteLength, state.mouseImage->begin())) {
+      state.mouseImage.reset();  // changed by someone else
+    }
+    state.DataBuf = read;  // a parameters-only read leaves 255..2047 at 0xFF
+    result.repaired = TakeInImage(state, full, /*heldByMouse=*/full);
+    result.ok = true;
+  }
+  closeSequence(device);
+  return result;
+}
+
+ApplyResult DownloadParameter(ParameterState& state, HidDevice& device) {
+  UIToDataBuf(state.model, state.sections);
+  sealChecksum(state.sections.section(Section::ParameterA));
+  state.sections.copyTo(state.DataBuf, Section::ParameterA);
+  state.sections.copyTo(state.DataBuf, Section::ParameterB);
+  AIMKeyToDataBuf(state.sections, state.ProfileCodes1, state.ProfileCodes2,
+                  AimKeyInputs{state.AimValue, /*EepromMode=*/true, state.model.cb_IsFireContinue});
+  sealChecksum(state.sections.section(Section::Profile));
+  for (Section s : {Section::Profile, Section::FireMacroKeys, Section::YOffsets, Section::FireMacroColors}) {
+    state.sections.copyTo(state.DataBuf, s);
+  }
+  sealChecksum(state.sections.section(Section::FireKey));
+  state.sections.copyTo(state.DataBuf, Section::FireKey);
+  std::ranges::copy(state.macroBufferLow, state.DataBuf.begin() + kMacroAreaLow.offset);
+  std::ranges::copy(state.macroBufferHigh, state.DataBuf.begin() + kMacroAreaHigh.offset);
+  std::ranges::copy(state.fireMacroDirectory, state.DataBuf.begin() + kFireMacroDirectory.offset);
+
+  ApplyResult result;
+  const auto status = beginWithStatus(device);
+  if (!status) {
+    result.failure = "the mouse did not answer";
+    return result;
+  }
+  result.outcome = ApplyOutcome::NotReady;
+  if ((*status)[1] != kStatusReady) return result;
+  result.outcome = ApplyOutcome::NoAccess;
+  if (!((*status)[2] & kStatusParamAccess)) {
+    closeSequence(device);
+    return result;
+  }
+  state.mouseImage.reset();  // from here on the mouse may hold what no one read
+  result.outcome = ApplyOutcome::DeviceFailed;
+  BlockTransfer transfer = device.WriteBlock(0, kParameterWriteLength, state.DataBuf);
+  if (transfer.complete() && state.FireDirectoryLoaded) {
+    transfer = device.WriteBlock(kFireMacroDirectory.offset, kFireMacroDirectory.length,
+                                 std::span(state.DataBuf).subspan(kFireMacroDirectory.offset));
+  }
+  if (!transfer.complete()) {
+    result.failure = describeTransfer(transfer);
+  } else if (!state.macroSlots.writeReferencedMacroSlots(device, state.ProfileCodes1, state.ProfileCodes2)) {
+    result.failure = "the mouse stopped answering while the macro slots were written";
+  } else {
+    result.outcome = ApplyOutcome::Written;
+  }
+  closeSequence(device);
+  return result;
+}
+
+WriteResult TLDefaultParameter(ParameterState& state, HidDevice& device, int n, const std::string& defaultFile,
+                               std::string& fileError, const ImageBackups* backups) {
+  std::error_code ec;
+  if (std::filesystem::exists(defaultFile, ec)) {
+    const auto bytes = readWholeFile(defaultFile, fileError, kImageSize);
+    if (!bytes) {
+      WriteResult result;
+      result.outcome = WriteOutcome::FileUnreadable;
+      return result;
+    }
+    std::copy_n(bytes->begin(), std::min<std::size_t>(bytes->size(), kImageSize), state.DataBuf.begin());
+  } else if (n >= 1 && n <= kDefaultImageCount && builtInDefaultImages()[n - 1]) {
+    // Without a file each default button takes its own built-in image.
+    state.DataBuf = *builtInDefaultImages()[n - 1];
+  }
+  for (auto& code : state.ProfileCodes1) code.clear();
+  for (auto& code : state.ProfileCodes2) code.clear();
+  WriteResult result = MemoToDataBuf_OnClick(state, device, backups);
+  state.FireDirectoryLoaded = true;
+  return result;
+}
+
+WriteResult MemoToDataBuf_OnClick(ParameterState& state, HidDevice& device, const ImageBackups* backups) {
+  const std::vector<Section> repaired = TakeInImage(state, true);
+  WriteResult result;
+  const auto status = beginWithStatus(device);
+  if (!status) {
+    result.outcome = WriteOutcome::DeviceFailed;
+  } else if ((*status)[1] != kStatusReady) {
+    result.outcome = WriteOutcome::NotReady;
+  } else {
+    const bool access = ((*status)[2] & kStatusParamAccess) != 0;
+    if (access && chipModelFromCode((*status)[3]) != 0) {
+      WriteResult kept;
+      if (!backups || keepBackup(state, device, *backups, kept)) {
+        result = WriteWholeImage(state, device);
+        result.backup = kept.backup;
+      } else {
+        result = kept;
+      }
+      if (result.outcome == WriteOutcome::Verified) {
+        state.macroSlots.ReadAndRefreshMacro(state.macroBufferLow, state.macroBufferHigh, /*heldByMouse=*/true);
+      }
+    } else {
+      result.outcome = WriteOutcome::NotUsable;
+    }
+    closeSequence(device);
+  }
+  result.repaired = repaired;
+  return result;
+}
+
+WriteResult WriteWholeImage(ParameterState& state, HidDevice& device) {
+  WriteResult result;
+  result.outcome = WriteOutcome::Aborted;
+  state.mouseImage.reset();  // known again only once it verifies
+  const auto broke = [&](const BlockTransfer& transfer) {
+    if (transfer.complete()) return false;
+    result.failure = describeTransfer(transfer);
+    return true;
+  };
+  Image readBack;
+  if (broke(device.WriteBlock(0, kImageSize, state.DataBuf))) return result;
+  if (broke(device.ReadBlock(0, kImageSize, readBack))) return result;
+  result.VerifyDiff = differences(state.DataBuf, readBack);
+  while (!result.VerifyDiff.empty() && result.repairPasses < kRepairPasses) {
+    ++result.repairPasses;
+    for (int a : result.VerifyDiff) {
+      if (broke(device.WriteBlock(static_cast<std::uint16_t>(a), 1, std::span(state.DataBuf).subspan(a, 1)))) return result;
+    }
+    if (broke(device.ReadBlock(0, kImageSize, readBack))) return result;
+    result.VerifyDiff = differences(state.DataBuf, readBack);
+  }
+  result.outcome = result.VerifyDiff.empty() ? WriteOutcome::Verified : WriteOutcome::Fail;
+  if (result.outcome == WriteOutcome::Verified) state.mouseImage = state.DataBuf;
+  return result;
+}
+
+FireDirectoryOutcome RefreshFireDirectory(ParameterState& state, HidDevice& device,
+                                          const AcceptedIdentities& identities) {
+  const DevInfo info = ReadDevInfo(device, identities);
+  switch (info.outcome) {
+    case DevInfoOutcome::IdentityMismatch: return FireDirectoryOutcome::IdentityMismatch;
+    case DevInfoOutcome::NotUsable: return FireDirectoryOutcome::NotUsable;
+    case DevInfoOutcome::Stopped:
+      closeSequence(device);
+      return FireDirectoryOutcome::Stopped;
+    case DevInfoOutcome::Accepted: break;
+  }
+  std::array<std::uint8_t, kFireMacroDirectory.length> directory;
+  const bool read = device.ReadBlock(kFireMacroDirectory.offset, kFireMacroDirectory.length, directory).complete();
+  closeSequence(device);
+  if (!read) return FireDirectoryOutcome::ReadFailed;
+  state.fireMacroDirectory = directory;
+  takeInFireDirectory(state);
+  return FireDirectoryOutcome::Read;
+}
+
+}  // namespace orva

@@ -1,0 +1,95 @@
+#pragma once
+// The cycles that move the parameter image between the mouse, the built-in
+// and file defaults and the model: no-device fill, read, apply, default and
+// whole-image write with read-back verification. Each returns what the
+// window must show; none of them touches a widget. All run on the device
+// thread.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/device/Discovery.h"
+#include "core/device/HidDevice.h"
+#include "core/params/ImageBackups.h"
+#include "core/session/ParameterState.h"
+
+namespace orva {
+
+enum class ApplyOutcome {
+  Written,       // bytes 0..254, the fire-macro directory when loaded and the changed macro slots written
+  NotReady,      // the mouse answered a status other than ready: nothing written, no End sent
+  NoAccess,      // ready but without parameter access: nothing written
+  DeviceFailed,  // BeginCmd/StatusCmd unanswered, or a block transfer did not complete
+};
+
+struct ApplyResult {
+  ApplyOutcome outcome = ApplyOutcome::DeviceFailed;
+  std::string failure;  // DeviceFailed: what did not happen, e.g. "the mouse stopped answering after chunk 3 of 43"
+};
+
+enum class WriteOutcome {
+  Verified,      // written whole and read back equal
+  Fail,          // differences remain after three repair passes: "Str109"
+  Aborted,       // a block write or read-back did not complete (`failure` says how far it got)
+  NotReady,
+  NotUsable,     // no parameter access or an unknown chip: nothing written
+  DeviceFailed,  // BeginCmd/StatusCmd unanswered
+  BackupFailed,  // the image the mouse held could not be kept (`failure` says why): nothing written
+  FileUnreadable,  // the image file cannot be used (missing, unreadable, wrong size): nothing changed
+  ForeignImage,    // the image carries an identity the mouse check would refuse: nothing changed
+};
+
+struct WriteResult {
+  WriteOutcome outcome = WriteOutcome::DeviceFailed;
+  std::vector<int> VerifyDiff;   // addresses still different at the end
+  int repairPasses = 0;
+  std::vector<Section> repaired;  // sections the checks replaced when the image was taken in
+  std::string failure;            // Aborted, BackupFailed: what did not happen
+  std::optional<ImageBackup> backup;  // what the mouse held before, when it was kept
+};
+
+struct ReadResult {
+  bool ok = false;  // false: the transfer did not complete and nothing was taken in
+  BlockTransfer transfer;
+  std::vector<Section> repaired;
+};
+
+enum class FireDirectoryOutcome { Read, IdentityMismatch, NotUsable, Stopped, ReadFailed };
+
+// Fills `state` from built-in default image 1 (no mouse). False when a
+// built-in image is missing from the program.
+bool InitNoDevice(ParameterState& state);
+
+// Image → sections (checked) → model; with the macro and fire areas or
+// without them (a parameters-only read). `heldByMouse`: the image is what
+// the mouse holds, so its macro slots need no writing. Returns the repaired
+// sections.
+std::vector<Section> TakeInImage(ParameterState& state, bool withMacroAndFireAreas, bool heldByMouse = false);
+
+// The read cycle that follows an accepted identity check: 255 bytes, or all
+// 2048 when `full`. Ends the command sequence.
+ReadResult readCycle(ParameterState& state, HidDevice& device, bool full);
+
+// Apply: model → sections (aim keys rewritten) → image, then the parameter
+// write and the macro slots the buttons refer to.
+ApplyResult DownloadParameter(ParameterState& state, HidDevice& device);
+
+// Default n (1..3): the default file at `defaultFile` when it exists, else
+// built-in image n; shown and written whole. Nothing when the file exists but
+// cannot be read (`fileError` says why).
+WriteResult TLDefaultParameter(ParameterState& state, HidDevice& device, int n, const std::string& defaultFile,
+                               std::string& fileError, const ImageBackups* backups = nullptr);
+
+// Shows the image in DataBuf and writes it whole with verification. With
+// `backups`, what the mouse held is kept there first (the last full read
+// when it is still current, else a full read); when that fails nothing is
+// written.
+WriteResult MemoToDataBuf_OnClick(ParameterState& state, HidDevice& device, const ImageBackups* backups = nullptr);
+WriteResult WriteWholeImage(ParameterState& state, HidDevice& device);
+
+// The fire-macro directory, read once from the mouse when first needed.
+FireDirectoryOutcome RefreshFireDirectory(ParameterState& state, HidDevice& device,
+                                          const AcceptedIdentities& identities);
+
+}  // namespace orva

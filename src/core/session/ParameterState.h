@@ -1,0 +1,35 @@
+#pragma once
+// The program's working copy of the mouse's settings: the image, its
+// sections, the model the pages edit, the button codes and the macro and
+// fire-macro areas. Plain data; the cycles work on it.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "core/macros/MacroSlots.h"
+#include "core/params/ImageLayout.h"
+#include "core/params/ParamModel.h"
+#include "core/params/ParamSections.h"
+
+namespace orva {
+
+struct ParameterState {
+  Image DataBuf{};
+  ParamSections sections;
+  ParamModel model;
+  ProfileCodes ProfileCodes1;
+  ProfileCodes ProfileCodes2;
+  std::array<std::uint8_t, kMacroAreaLow.length> macroBufferLow{};
+  std::array<std::uint8_t, kMacroAreaHigh.length> macroBufferHigh{};
+  std::array<std::uint8_t, kFireMacroDirectory.length> fireMacroDirectory{};
+  std::array<FireMacroBlock, kFireMacroCount> fireMacroBlocks{};
+  bool FireDirectoryLoaded = false;
+  DeviceMacroSlots macroSlots;
+  std::uint8_t AimValue = 0;  // the DPI index every aim key carries
+  // The mouse's whole memory as last read or written in full, while nothing
+  // has been written to it since: a backup needs no new read then.
+  std::optional<Image> mouseImage;
+};
+
+}  // namespace orva
