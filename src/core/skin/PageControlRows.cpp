@@ -76,6 +76,14 @@ Row edit(std::string name, std::string stem, FontRef font, std::string fill, std
           .height = kEditHeight};
 }
 
+// One caption for each of `count` numbered controls: a single key would
+// advance along the run, the entries of a comma list do not.
+std::string sameForAll(const std::string& caption, int count) {
+  std::string list = caption;
+  for (int i = 1; i < count; ++i) list += "," + caption;
+  return list;
+}
+
 Row withOrigin(Row row, std::string origin) {
   row.origin = std::move(origin);
   return row;
@@ -174,8 +182,9 @@ std::vector<Row> advancedRows() {
           .selected = 1, .last = kDpiRows},
       Row{.name = "lbl_DPI#", .stem = "DPI#", .kind = Label, .caption = "Str849",
           .style = "DPI_Lable", .widthKey = "DPI_Lable_Width", .last = kDpiRows},
-      Row{.name = "lbl_DPI#Value", .stem = "DPI#_Value", .kind = Label, .caption = "Str311",
-          .font = kFontD, .last = kDpiRows},
+      // Every row shows the widest value, 8000.
+      Row{.name = "lbl_DPI#Value", .stem = "DPI#_Value", .kind = Label,
+          .caption = sameForAll("Str311", kDpiRows), .font = kFontD, .last = kDpiRows},
       Row{.name = "slider_DPI#", .stem = "DPI#_Steps", .kind = Slider,
           .fillStem = "Color_BG_Slider", .width = kDpiSliderWidth, .height = kSliderHeight,
           .last = kDpiRows},
