@@ -1,7 +1,7 @@
 #pragma once
 // A control as placed on a rendered page: what it is, where it lies and what
-// it shows. Produced from the page tables and a layout, consumed by the
-// renderer and the overlap report.
+// it shows. Produced from the core's page controls and a layout, consumed by
+// the renderer and the overlap report.
 
 #include <QColor>
 #include <QFont>
@@ -9,21 +9,9 @@
 #include <QString>
 #include <vector>
 
-namespace layoutview {
+#include "core/skin/PageControls.h"
 
-enum class Kind {
-  Picture,    // an image on its own (page pictures, check images, bar cells)
-  Button,     // an image with a caption centred on it
-  Label,      // text in a box of the layout's width
-  Edit,
-  List,
-  Combo,
-  Slider,
-  Swatch,     // colour shape under a frame picture
-  CheckBox,   // indicator and caption (the dialogs' modifier boxes)
-  ClickArea,  // an invisible label that only receives clicks
-  Panel,      // a container whose children are placed relative to it
-};
+namespace layoutview {
 
 struct TextStyle {
   QString family;
@@ -37,7 +25,7 @@ QFont fontFor(const TextStyle& style);
 
 struct Control {
   QString name{};
-  Kind kind = Kind::Picture;
+  orva::ControlKind kind = orva::ControlKind::Picture;
   QRect rect{};
   QString picture{};
   QString text{};

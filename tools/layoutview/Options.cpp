@@ -35,7 +35,7 @@ std::optional<Options> parseOptions(const QStringList& arguments, QString& error
       }
       languageGiven = true;
     } else if (argument == "--page") {
-      options.page = pageFromName(value.toStdString());
+      options.page = orva::pageFromName(value.toStdString());
       if (!options.page) {
         error = "unknown page " + value;
         return std::nullopt;

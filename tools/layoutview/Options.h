@@ -4,13 +4,13 @@
 #include <QString>
 #include <optional>
 
-#include "PageTables.h"
+#include "core/skin/PageControls.h"
 
 namespace layoutview {
 
 struct Options {
   int language = 1;
-  std::optional<PageId> page{};
+  std::optional<orva::PageId> page{};
   QString out{};
   QString allDir{};  // --all: every page of every language into this folder
   bool outline = false;

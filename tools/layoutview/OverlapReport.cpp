@@ -5,12 +5,14 @@
 namespace layoutview {
 namespace {
 
+using orva::ControlKind;
+
 constexpr int kWrapLines = 2;
 constexpr int kUnboundedHeight = 10000;
 
 bool checked(const Control& control) {
-  return !control.overlay && control.kind != Kind::ClickArea && control.kind != Kind::Panel &&
-         !control.rect.isEmpty();
+  return !control.overlay && control.kind != ControlKind::ClickArea &&
+         control.kind != ControlKind::Panel && !control.rect.isEmpty();
 }
 
 QString describe(const QRect& rect) {
@@ -23,9 +25,9 @@ QString named(const Control& control) { return control.name + ' ' + describe(con
 // control has none to overflow (pictures, self-sizing texts).
 int captionRoom(const Control& control) {
   switch (control.kind) {
-    case Kind::Button:
+    case ControlKind::Button:
       return control.rect.width() - control.captionInsetLeft - control.captionInsetRight;
-    case Kind::Label:
+    case ControlKind::Label:
       return control.rect.width();
     default:
       return -1;

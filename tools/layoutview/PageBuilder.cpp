@@ -3,10 +3,9 @@
 #include <QFontMetrics>
 #include <algorithm>
 #include <array>
-#include <charconv>
 
 #include "Pictures.h"
-#include "core/skin/Languages.h"
+#include "core/skin/ControlExpansion.h"
 
 namespace layoutview {
 namespace {
@@ -22,71 +21,19 @@ const std::array kSwatchColours{QColor(230, 40, 40), QColor(40, 200, 60), QColor
                                 QColor(240, 200, 30), QColor(200, 60, 220), QColor(40, 210, 220),
                                 QColor(250, 250, 250)};
 
-std::string substitute(const std::string& text, int index, int language) {
-  std::string out;
-  for (char c : text) {
-    if (c == '#') {
-      out += std::to_string(index);
-    } else if (c == '%') {
-      out += std::to_string(language);
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
-// Entry `offset` of a comma list, or the text itself when it has no comma.
-std::string pick(const std::string& list, int offset) {
-  if (list.find(',') == std::string::npos) return list;
-  std::size_t start = 0;
-  for (int i = 0; i < offset; ++i) {
-    start = list.find(',', start);
-    if (start == std::string::npos) return {};
-    ++start;
-  }
-  return list.substr(start, list.find(',', start) - start);
-}
-
-int parseNumber(std::string_view text) {
-  int value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
-}
-
-QString caption(const std::string& keys, int index, int offset, const orva::LanguageTable& texts) {
-  const std::string entry = pick(keys, offset);
-  const std::size_t start = entry.find_first_not_of(' ');
-  if (start == std::string::npos) return {};
-  const QString indent(qsizetype(start), QLatin1Char(' '));
-  const std::string_view body = std::string_view(entry).substr(start);
-  if (body.starts_with('=')) return indent + QString::fromUtf8(body.substr(1).data(), qsizetype(body.size() - 1));
-  if (body.starts_with('#')) {
-    const int plus = body.starts_with("#+") ? parseNumber(body.substr(2)) : 0;
-    return indent + QString::number(index + plus);
-  }
-  const bool advances = keys.find(',') == std::string::npos;
-  const int number = parseNumber(body.substr(3)) + (advances ? offset : 0);
-  return indent + QString::fromStdString(texts.text(orva::strKey(number)));
-}
+using orva::ControlKind;
+using orva::ExpandedControl;
 
 class Builder {
  public:
-  Builder(const PageContext& context, const LayoutValues& layout, const orva::LanguageTable& texts)
-      : context_(context), layout_(layout), texts_(texts),
-        family_(QString::fromStdString(texts.fontName())) {}
+  Builder(const LayoutValues& layout, const orva::LanguageTable& texts)
+      : layout_(layout), texts_(texts), family_(QString::fromStdString(texts.fontName())) {}
 
-  void add(const Row& row, std::vector<Control>& out) const {
-    for (int index = row.first; index <= row.last; ++index) {
-      if (auto control = place(row, index)) out.push_back(std::move(*control));
-    }
+  void add(const ExpandedControl& expanded, std::vector<Control>& out) const {
+    if (auto control = place(expanded)) out.push_back(std::move(*control));
   }
 
  private:
-  std::string sub(const std::string& text, int index) const {
-    return substitute(text, index, context_.language);
-  }
-
   QColor colour(const std::string& stem) const {
     const auto channel = [&](const char* suffix) {
       return std::clamp(layout_.value(stem + suffix), 0, kMaxColour);
@@ -94,25 +41,25 @@ class Builder {
     return {channel("_R"), channel("_G"), channel("_B")};
   }
 
-  TextStyle textStyle(const Row& row, int index) const {
-    TextStyle style{.family = family_, .bold = row.font.bold};
-    const std::string styleStem = sub(row.style, index);
-    if (!row.font.sizeKey.empty()) {
-      style.points = layout_.value(row.font.sizeKey) + row.font.delta;
-    } else if (!styleStem.empty()) {
-      style.points = layout_.value(styleStem + "_Size");
+  TextStyle textStyle(const ExpandedControl& expanded) const {
+    const orva::FontRef& font = expanded.row.font;
+    TextStyle style{.family = family_, .bold = font.bold};
+    if (!font.sizeKey.empty()) {
+      style.points = layout_.value(font.sizeKey) + font.delta;
+    } else if (!expanded.style.empty()) {
+      style.points = layout_.value(expanded.style + "_Size");
     }
-    if (!row.font.colourStem.empty()) {
-      style.colour = colour(row.font.colourStem);
-    } else if (!styleStem.empty()) {
-      style.colour = colour(styleStem);
+    if (!font.colourStem.empty()) {
+      style.colour = colour(font.colourStem);
+    } else if (!expanded.style.empty()) {
+      style.colour = colour(expanded.style);
     }
     return style;
   }
 
-  std::optional<Control> place(const Row& row, int index) const {
-    const int offset = index - row.first;
-    if (!row.enableKey.empty() && layout_.value(sub(row.enableKey, index)) != 1) return std::nullopt;
+  std::optional<Control> place(const ExpandedControl& expanded) const {
+    const orva::Row& row = expanded.row;
+    if (!expanded.enableKey.empty() && layout_.value(expanded.enableKey) != 1) return std::nullopt;
 
     QPoint origin;
     if (!row.origin.empty()) {
@@ -121,32 +68,31 @@ class Builder {
       origin = *panel;
     }
     QPoint at{row.dx, row.dy};
-    if (!row.stem.empty()) {
-      const auto base = position(sub(row.stem, index));
+    if (!expanded.stem.empty()) {
+      const auto base = position(expanded.stem);
       if (!base) return std::nullopt;
       at += *base;
     }
     if (!row.dxKey.empty()) at.rx() += layout_.value(row.dxKey);
     if (!row.dyKey.empty()) at.ry() += layout_.value(row.dyKey);
 
-    Control control{.name = QString::fromStdString(sub(pick(row.name, offset), index)),
-                    .kind = row.kind,
-                    .text = caption(row.caption, index, offset, texts_),
-                    .style = textStyle(row, index),
+    Control control{.name = QString::fromStdString(expanded.name),
+                    .kind = expanded.kind,
+                    .text = QString::fromStdString(orva::captionText(expanded.caption, texts_)),
+                    .style = textStyle(expanded),
                     .twoLines = row.twoLines,
                     .overlay = row.overlay};
-    const std::string pictureName =
-        sub(index == row.selected ? row.selectedPicture : pick(row.picture, offset), index);
+    const std::string& pictureName = expanded.shownPicture();
     QSize pictureSize;
     if (!pictureName.empty()) {
       pictureSize = loadPicture(QString::fromStdString(pictureName)).image.size();
       // Labels that follow a row of cells borrow the cell's size for the step only.
-      if (row.kind != Kind::Label) control.picture = QString::fromStdString(pictureName);
+      if (expanded.kind != ControlKind::Label) control.picture = QString::fromStdString(pictureName);
     }
     if (!row.stepKey.empty()) {
       const int step = layout_.value(row.stepKey) +
                        (row.stepAddsPictureWidth ? pictureSize.width() : 0);
-      (row.stepDown ? at.ry() : at.rx()) += offset * step;
+      (row.stepDown ? at.ry() : at.rx()) += expanded.offset * step;
     }
     if (!row.wrapKey.empty() && layout_.value(row.wrapKey) == 1) {
       const qsizetype dash = control.text.indexOf(QLatin1Char('-'));
@@ -157,23 +103,26 @@ class Builder {
       control.captionInsetRight = layout_.value("Btn_Space_B");
     }
     if (!row.fillStem.empty()) control.fill = colour(row.fillStem);
-    if (row.kind == Kind::Swatch) control.fill = kSwatchColours[std::size_t(offset) % kSwatchColours.size()];
+    if (expanded.kind == ControlKind::Swatch) {
+      control.fill = kSwatchColours[std::size_t(expanded.offset) % kSwatchColours.size()];
+    }
 
-    control.rect = QRect(origin + at, size(row, index, control, pictureSize));
+    control.rect = QRect(origin + at, size(expanded, control, pictureSize));
     return control;
   }
 
-  QSize size(const Row& row, int index, const Control& control, QSize pictureSize) const {
+  QSize size(const ExpandedControl& expanded, const Control& control, QSize pictureSize) const {
+    const orva::Row& row = expanded.row;
     const QFontMetrics metrics(fontFor(control.style));
     const bool hasPicture = !control.picture.isEmpty();
     int width = row.width;
-    if (!row.widthKey.empty()) {
-      width += row.widthScale * layout_.value(sub(row.widthKey, index));
+    if (!expanded.widthKey.empty()) {
+      width += row.widthScale * layout_.value(expanded.widthKey);
     } else if (width == 0 && hasPicture) {
       width = pictureSize.width();
     } else if (width == 0) {
       width = metrics.horizontalAdvance(control.text);
-      if (row.kind == Kind::CheckBox) width += kCheckIndicator + kCheckSpacing;
+      if (expanded.kind == ControlKind::CheckBox) width += kCheckIndicator + kCheckSpacing;
     }
     int height = row.height;
     if (!row.heightKey.empty()) {
@@ -195,7 +144,6 @@ class Builder {
     return QPoint(*x, *y);
   }
 
-  const PageContext& context_;
   const LayoutValues& layout_;
   const orva::LanguageTable& texts_;
   QString family_;
@@ -203,10 +151,11 @@ class Builder {
 
 }  // namespace
 
-Page buildPage(PageId page, const PageContext& context, const LayoutValues& layout,
+Page buildPage(orva::PageId page, const orva::PageContext& context, const LayoutValues& layout,
                const orva::LanguageTable& texts) {
-  Page result{.name = QString::fromUtf8(pageName(page).data(), qsizetype(pageName(page).size()))};
-  if (isDialog(page)) {
+  const std::string_view name = orva::pageName(page);
+  Page result{.name = QString::fromUtf8(name.data(), qsizetype(name.size()))};
+  if (orva::isDialog(page)) {
     result.background = QStringLiteral("Msg");
     result.canvas = loadPicture(result.background).image.size();
     result.visibleArea = kDialogBox;
@@ -216,8 +165,10 @@ Page buildPage(PageId page, const PageContext& context, const LayoutValues& layo
     result.canvas = loadPicture(QStringLiteral("L1_BackGround")).image.size();
     result.visibleArea = QRect(QPoint(0, 0), result.canvas);
   }
-  const Builder builder(context, layout, texts);
-  for (const Row& row : pageRows(page, context)) builder.add(row, result.controls);
+  const Builder builder(layout, texts);
+  for (const ExpandedControl& expanded : orva::expandPage(page, context)) {
+    builder.add(expanded, result.controls);
+  }
   return result;
 }
 

@@ -8,6 +8,8 @@
 namespace layoutview {
 namespace {
 
+using orva::ControlKind;
+
 // See-through parts of the window show as a checker board.
 constexpr int kCheckerCell = 16;
 const QColor kCheckerLight{70, 70, 70};
@@ -22,13 +24,13 @@ constexpr int kCheckIndicator = 13;
 constexpr int kCheckSpacing = 4;
 constexpr int kComboArrowWidth = 16;
 
-QColor outlineColour(Kind kind) {
+QColor outlineColour(ControlKind kind) {
   switch (kind) {
-    case Kind::Label: return {255, 220, 0};
-    case Kind::Button: return {0, 230, 255};
-    case Kind::ClickArea: return {255, 120, 255};
-    case Kind::Panel: return {255, 255, 255};
-    case Kind::Picture: return {120, 255, 120};
+    case ControlKind::Label: return {255, 220, 0};
+    case ControlKind::Button: return {0, 230, 255};
+    case ControlKind::ClickArea: return {255, 120, 255};
+    case ControlKind::Panel: return {255, 255, 255};
+    case ControlKind::Picture: return {120, 255, 120};
     default: return {255, 140, 0};
   }
 }
@@ -89,17 +91,17 @@ void drawSlider(QPainter& painter, const Control& control) {
 void drawControl(QPainter& painter, const Control& control) {
   const QRect& rect = control.rect;
   switch (control.kind) {
-    case Kind::Picture:
-    case Kind::Panel:
+    case ControlKind::Picture:
+    case ControlKind::Panel:
       drawPicture(painter, control);
       break;
-    case Kind::Button:
+    case ControlKind::Button:
       drawPicture(painter, control);
       drawText(painter,
                rect.adjusted(control.captionInsetLeft, 0, -control.captionInsetRight, 0), control,
                Qt::AlignCenter);
       break;
-    case Kind::Label: {
+    case ControlKind::Label: {
       // Two-line labels get the room of two lines even where the box is lower.
       QRect room = rect;
       if (control.twoLines) {
@@ -110,14 +112,14 @@ void drawControl(QPainter& painter, const Control& control) {
                Qt::AlignLeft | Qt::AlignTop | (control.twoLines ? Qt::TextWordWrap : 0));
       break;
     }
-    case Kind::Edit:
+    case ControlKind::Edit:
       drawBox(painter, control, control.fill.isValid() ? control.fill : kEditFill);
       drawText(painter, rect.adjusted(kTextPadding, 0, -kTextPadding, 0), control, Qt::AlignCenter);
       break;
-    case Kind::List:
+    case ControlKind::List:
       drawBox(painter, control, control.fill);
       break;
-    case Kind::Combo:
+    case ControlKind::Combo:
       drawBox(painter, control, control.fill);
       drawText(painter, rect.adjusted(kTextPadding, 0, -kComboArrowWidth, 0), control,
                Qt::AlignLeft | Qt::AlignVCenter);
@@ -125,14 +127,14 @@ void drawControl(QPainter& painter, const Control& control) {
       painter.drawLine(rect.right() - kComboArrowWidth, rect.top(), rect.right() - kComboArrowWidth,
                        rect.bottom());
       break;
-    case Kind::Slider:
+    case ControlKind::Slider:
       drawSlider(painter, control);
       break;
-    case Kind::Swatch:
+    case ControlKind::Swatch:
       painter.fillRect(rect, control.fill);
       drawPicture(painter, control);
       break;
-    case Kind::CheckBox: {
+    case ControlKind::CheckBox: {
       const QRect box(rect.left(), rect.center().y() - kCheckIndicator / 2, kCheckIndicator,
                       kCheckIndicator);
       painter.setPen(control.style.colour);
@@ -141,7 +143,7 @@ void drawControl(QPainter& painter, const Control& control) {
                Qt::AlignLeft | Qt::AlignVCenter);
       break;
     }
-    case Kind::ClickArea:
+    case ControlKind::ClickArea:
       break;
   }
 }
@@ -150,10 +152,11 @@ void drawOutlines(QPainter& painter, const Page& page, const std::vector<Overlap
   painter.save();
   painter.setBrush(Qt::NoBrush);
   for (const Control& control : page.controls) {
-    if (control.overlay && control.kind != Kind::Panel && control.kind != Kind::ClickArea) continue;
+    const bool outlined = control.kind == ControlKind::Panel || control.kind == ControlKind::ClickArea;
+    if (control.overlay && !outlined) continue;
     QPen pen(outlineColour(control.kind));
     pen.setWidth(1);
-    if (control.kind == Kind::ClickArea) pen.setStyle(Qt::DotLine);
+    if (control.kind == ControlKind::ClickArea) pen.setStyle(Qt::DotLine);
     painter.setPen(pen);
     painter.drawRect(control.rect.adjusted(0, 0, -1, -1));
   }

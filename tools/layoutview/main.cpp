@@ -35,16 +35,16 @@ bool savePng(const QImage& image, const QString& path) {
 }
 
 // Renders one page and reports its problems; false when nothing was written.
-bool renderOne(int language, PageId page, const QString& path, const PageContext& base,
+bool renderOne(int language, orva::PageId page, const QString& path, const orva::PageContext& base,
                const RenderOptions& renderOptions) {
   const QString prefix =
-      QStringLiteral("lang%1 %2: ").arg(language).arg(QString::fromUtf8(pageName(page).data()));
+      QStringLiteral("lang%1 %2: ").arg(language).arg(QString::fromUtf8(orva::pageName(page).data()));
   const LayoutValues layout(language);
   if (!layout.error().empty()) {
     report(prefix + QString::fromStdString(layout.error()));
     return false;
   }
-  PageContext context = base;
+  orva::PageContext context = base;
   context.language = language;
   const Page placed = buildPage(page, context, layout, orva::languageTable(language));
   const std::vector<Overlap> overlaps = findOverlaps(placed);
@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
     report("settings block: " + QString::fromStdString(settings.error));
     return kExitFailed;
   }
-  const PageContext context{.webX = settings.settings->Web_X,
+  const orva::PageContext context{.webX = settings.settings->Web_X,
                             .webY = settings.settings->Web_Y,
                             .gunOption = settings.settings->GD_Enable};
   const RenderOptions renderOptions{.outline = options->outline};
@@ -86,9 +86,10 @@ int main(int argc, char** argv) {
       return kExitFailed;
     }
     for (int language = orva::kFirstLanguage; language <= orva::kLanguageCount; ++language) {
-      for (PageId page : kAllPages) {
-        const QString path = QDir(options->allDir).filePath(
-            QStringLiteral("lang%1-%2.png").arg(language).arg(QString::fromUtf8(pageName(page).data())));
+      for (orva::PageId page : orva::kAllPages) {
+        const QString name = QString::fromUtf8(orva::pageName(page).data());
+        const QString path =
+            QDir(options->allDir).filePath(QStringLiteral("lang%1-%2.png").arg(language).arg(name));
         ok = renderOne(language, page, path, context, renderOptions) && ok;
       }
     }

@@ -1,10 +1,13 @@
-#include "PageTables.h"
+// The rows of every page (see PageControls.h).
+#include "core/skin/PageControls.h"
 
 #include <array>
 #include <utility>
 
-namespace layoutview {
+namespace orva {
 namespace {
+
+using enum ControlKind;  // the tables read .kind = Label
 
 // Sizes of controls that the layout places but does not size.
 constexpr int kEditWidth = 50;
@@ -42,7 +45,7 @@ const FontRef kFontJ{"Size_J", 0, "Color_J_Font"};
 
 // A label of the label family: <stem>_X/_Y/_Width/_Size/_R/_G/_B.
 Row label(std::string name, std::string stem, std::string caption, bool twoLines = false) {
-  return {.name = std::move(name), .stem = stem, .kind = Kind::Label, .caption = std::move(caption),
+  return {.name = std::move(name), .stem = stem, .kind = Label, .caption = std::move(caption),
           .style = stem, .widthKey = stem + "_Width", .twoLines = twoLines};
 }
 
@@ -58,7 +61,7 @@ Row pagePicture(std::string name, std::string stem, std::string picture) {
 
 // The invisible click label beside a check or radio image.
 Row clickArea(std::string name, std::string stem, int dx, int dy, int width, int height) {
-  return {.name = std::move(name), .stem = std::move(stem), .kind = Kind::ClickArea, .dx = dx,
+  return {.name = std::move(name), .stem = std::move(stem), .kind = ClickArea, .dx = dx,
           .dy = dy, .width = width, .height = height, .overlay = true};
 }
 
@@ -68,9 +71,17 @@ Row sized(Row row, int width) {
 }
 
 Row edit(std::string name, std::string stem, FontRef font, std::string fill, std::string text) {
-  return {.name = std::move(name), .stem = std::move(stem), .kind = Kind::Edit, .caption = "=" + text,
+  return {.name = std::move(name), .stem = std::move(stem), .kind = Edit, .caption = "=" + text,
           .font = std::move(font), .fillStem = std::move(fill), .width = kEditWidth,
           .height = kEditHeight};
+}
+
+// One caption for each of `count` numbered controls: a single key would
+// advance along the run, the entries of a comma list do not.
+std::string sameForAll(const std::string& caption, int count) {
+  std::string list = caption;
+  for (int i = 1; i < count; ++i) list += "," + caption;
+  return list;
 }
 
 Row withOrigin(Row row, std::string origin) {
@@ -87,19 +98,19 @@ Row numbered(Row row, int first, int last) {
 std::vector<Row> commonRows(PageId page, const PageContext& context) {
   const auto pageButton = [&](std::string stem, std::string id, PageId own, std::string caption) {
     const bool current = page == own;
-    return Row{.name = "Img_" + stem, .stem = "Btn_" + id, .kind = Kind::Button,
+    return Row{.name = "Img_" + stem, .stem = "Btn_" + id, .kind = Button,
                .picture = current ? "SetS_03" : "SetS_01", .caption = std::move(caption),
                .font = kFontB, .enableKey = "Btn_" + id + "_Enable", .spaced = true};
   };
   const auto familyB = [&](std::string stem, std::string id, std::string pictureName,
                            std::string caption) {
-    return Row{.name = "Img_" + stem, .stem = "Btn_" + id, .kind = Kind::Button,
+    return Row{.name = "Img_" + stem, .stem = "Btn_" + id, .kind = Button,
                .picture = std::move(pictureName), .caption = std::move(caption), .font = kFontB,
                .enableKey = "Btn_" + id + "_Enable", .spaced = true};
   };
   const auto familyA = [&](std::string stem, std::string id, std::string pictureName,
                            std::string caption) {
-    return Row{.name = "Img_" + stem, .stem = "Btn_" + id, .kind = Kind::Button,
+    return Row{.name = "Img_" + stem, .stem = "Btn_" + id, .kind = Button,
                .picture = std::move(pictureName), .caption = std::move(caption), .font = kFontA,
                .enableKey = "Btn_" + id + "_Enable"};
   };
@@ -123,7 +134,7 @@ std::vector<Row> commonRows(PageId page, const PageContext& context) {
       familyB("Lang1", "B8", language(1), "Str011"),
       familyB("Lang2", "B9", language(2), "Str012"),
       familyB("Lang3", "B10", language(3), "Str013"),
-      Row{.name = "Img_Web", .kind = Kind::Button, .picture = "WebS_01", .dx = context.webX,
+      Row{.name = "Img_Web", .kind = Button, .picture = "WebS_01", .dx = context.webX,
           .dy = context.webY},
   };
 }
@@ -132,12 +143,12 @@ std::vector<Row> profileRows(PageId page, const PageContext& context) {
   const bool gunSwitch = page == PageId::Profile2 && context.gunOption;
   return {
       pagePicture("Img_P1", "P1", "L%_Back1"),
-      Row{.name = "Key#", .stem = "Key#", .kind = Kind::Button, .picture = "KeyS_01",
+      Row{.name = "Key#", .stem = "Key#", .kind = Button, .picture = "KeyS_01",
           .caption = "Str210,Str211,Str212,Str213,Str214,Str231,Str232,Str233,Str220",
           .font = kFontC, .widthKey = "Key_Width", .last = 9, .enableKey = "Key#_Enable"},
       Row{.name = "Img_ComboKey#", .stem = "ComboKey#", .picture = "CbS_D", .last = gunSwitch ? 3 : 2,
           .enableKey = "ComboKey#_Enable"},
-      Row{.name = "IB_ComboKey#", .stem = "ComboKey#", .kind = Kind::Label, .caption = "Str700",
+      Row{.name = "IB_ComboKey#", .stem = "ComboKey#", .kind = Label, .caption = "Str700",
           .font = {"Size_C", -1, "Color_C"}, .dxKey = "ComboKey_D", .dyKey = "ComboKey_H",
           .widthKey = "Combox_Width", .last = gunSwitch ? 3 : 2, .enableKey = "ComboKey#_Enable"},
   };
@@ -146,10 +157,10 @@ std::vector<Row> profileRows(PageId page, const PageContext& context) {
 std::vector<Row> sliderWithTicks(const std::string& slider, const std::string& ticks,
                                  const std::string& stem) {
   return {
-      Row{.name = slider, .stem = stem, .kind = Kind::Slider, .fillStem = "Color_BG_Slider",
+      Row{.name = slider, .stem = stem, .kind = Slider, .fillStem = "Color_BG_Slider",
           .width = kSliderThumbWidth, .height = kSliderHeight, .widthKey = stem + "_D",
           .widthScale = kTickIntervals},
-      Row{.name = ticks + "#", .stem = stem, .kind = Kind::Label, .caption = "#", .font = kFontD,
+      Row{.name = ticks + "#", .stem = stem, .kind = Label, .caption = "#", .font = kFontD,
           .dx = kTickOffsetX, .dy = kTickOffsetY, .last = kTickIntervals + 1, .stepKey = stem + "_D"},
   };
 }
@@ -165,25 +176,26 @@ std::vector<Row> advancedRows() {
       clickArea("lbl_IsControl", "IsControl", -8, 0, 27, 19),
       picture("Img_IsScreen", "IsScreen", "CbS_D"),
       clickArea("lbl_IsScreen", "IsScreen", -2, 0, 21, 19),
-      Row{.name = "Img_DPI#Col", .stem = "DPI#_Color", .kind = Kind::Swatch, .picture = "Col_F",
+      Row{.name = "Img_DPI#Col", .stem = "DPI#_Color", .kind = Swatch, .picture = "Col_F",
           .last = kDpiRows},
       Row{.name = "Img_DPI#", .stem = "DPI#_Check", .picture = "CbS_D", .selectedPicture = "CbS_E",
           .selected = 1, .last = kDpiRows},
-      Row{.name = "lbl_DPI#", .stem = "DPI#", .kind = Kind::Label, .caption = "Str849",
+      Row{.name = "lbl_DPI#", .stem = "DPI#", .kind = Label, .caption = "Str849",
           .style = "DPI_Lable", .widthKey = "DPI_Lable_Width", .last = kDpiRows},
-      Row{.name = "lbl_DPI#Value", .stem = "DPI#_Value", .kind = Kind::Label, .caption = "Str311",
-          .font = kFontD, .last = kDpiRows},
-      Row{.name = "slider_DPI#", .stem = "DPI#_Steps", .kind = Kind::Slider,
+      // Every row shows the widest value, 8000.
+      Row{.name = "lbl_DPI#Value", .stem = "DPI#_Value", .kind = Label,
+          .caption = sameForAll("Str311", kDpiRows), .font = kFontD, .last = kDpiRows},
+      Row{.name = "slider_DPI#", .stem = "DPI#_Steps", .kind = Slider,
           .fillStem = "Color_BG_Slider", .width = kDpiSliderWidth, .height = kSliderHeight,
           .last = kDpiRows},
-      Row{.name = "cbb_DPICount", .stem = "DPI_Count", .kind = Kind::Combo, .caption = "=12",
+      Row{.name = "cbb_DPICount", .stem = "DPI_Count", .kind = Combo, .caption = "=12",
           .font = kFontD, .width = kComboWidth, .height = kComboHeight,
           .enableKey = "DPI_Count_Visible"},
-      Row{.name = "lbl_AIMKey", .stem = "AIMKey", .kind = Kind::Label, .caption = "Str222",
+      Row{.name = "lbl_AIMKey", .stem = "AIMKey", .kind = Label, .caption = "Str222",
           .font = {"Size_D", 1, "Color_D_Selected"}},
-      Row{.name = "lbl_AIMKeyValue", .stem = "AIMKey_Value", .kind = Kind::Label,
+      Row{.name = "lbl_AIMKeyValue", .stem = "AIMKey_Value", .kind = Label,
           .caption = "Str311", .font = kFontD},
-      Row{.name = "slider_DPI8", .stem = "AIMKey_Steps", .kind = Kind::Slider,
+      Row{.name = "slider_DPI8", .stem = "AIMKey_Steps", .kind = Slider,
           .fillStem = "Color_BG_Slider", .width = kDpiSliderWidth, .height = kSliderHeight},
       label("lbl_FireKey", "Fire_Key_Lable", "Str800"),
       label("lbl_Fire_Count", "Fire_Key_Count_Lable", "Str801"),
@@ -242,23 +254,23 @@ std::vector<Row> ledRows() {
       label("lbl_Led_Mode", "LED_Mode_Lable", "Str820"),
       Row{.name = "Img_MCULEDMode#", .stem = "MCULEDMode#", .picture = "RdS_D",
           .selectedPicture = "RdS_E", .selected = 1, .last = 7},
-      Row{.name = "lbl_MCULEDMode#", .stem = "LED_Mode_#_Lable", .kind = Kind::Label,
+      Row{.name = "lbl_MCULEDMode#", .stem = "LED_Mode_#_Lable", .kind = Label,
           .caption = "Str821", .style = "LED_Mode_Option_Lable", .widthKey = "LED_Mode_#_Lable_Width",
           .last = 7},
       Row{.name = "Img_MCULEDNum_#", .stem = "MCULEDNum", .picture = "Bar1_D",
           .selectedPicture = "Bar1_E", .selected = 1, .last = kLedCountCells,
           .stepKey = "MCULEDNum_D", .stepAddsPictureWidth = true},
-      Row{.name = "lbl_MCULEDNum_#", .stem = "MCULEDNum", .kind = Kind::Label,
+      Row{.name = "lbl_MCULEDNum_#", .stem = "MCULEDNum", .kind = Label,
           .picture = "Bar1_D",  // only for the step: the labels follow the cells
           .caption = "#+" + std::to_string(kLedCountFirstNumber - 1), .font = kFontE,
           .dy = kLedCountLabelDrop, .last = kLedCountCells, .stepKey = "MCULEDNum_D",
           .stepAddsPictureWidth = true},
-      Row{.name = "slider_Breath_Speed", .stem = "MCULEDStep", .kind = Kind::Slider,
+      Row{.name = "slider_Breath_Speed", .stem = "MCULEDStep", .kind = Slider,
           .fillStem = "Color_BG_Slider", .width = kBreathSliderWidth, .height = kSliderHeight},
       label("lbl_LED_Effect_Setting", "LED_Effect_Setting_Lable", "Str856", true),
       label("lbl_LED_Effect_Slow", "LED_Effect_Slow_Lable", "Str857", true),
       label("lbl_LED_Effect_Fast", "LED_Effect_Fast_Lable", "Str858", true),
-      Row{.name = "lbl_MCULEDStep_#", .stem = "LED_Step_#_Lable", .kind = Kind::Label,
+      Row{.name = "lbl_MCULEDStep_#", .stem = "LED_Step_#_Lable", .kind = Label,
           .caption = "#", .style = "LED_Step_Option_Lable", .widthKey = "LED_Step_#_Lable_Width",
           .last = 8},
   };
@@ -267,22 +279,22 @@ std::vector<Row> ledRows() {
 std::vector<Row> macroRows(bool inserting) {
   std::vector<Row> rows{
       pagePicture("Img_P4", "P4", "L%_Back4"),
-      Row{.name = "LB_PCMacroName", .stem = "PCMacroName", .kind = Kind::List,
+      Row{.name = "LB_PCMacroName", .stem = "PCMacroName", .kind = List,
           .fillStem = "Color_F_LBack", .widthKey = "PCMacroName_W", .heightKey = "PCMacroName_H"},
-      Row{.name = "LB_macro", .stem = "MacroContent", .kind = Kind::List,
+      Row{.name = "LB_macro", .stem = "MacroContent", .kind = List,
           .fillStem = "Color_F_LBack", .widthKey = "MacroContent_W", .heightKey = "PCMacroName_H"},
-      Row{.name = "Img_New", .stem = "BtnNew", .kind = Kind::Button, .picture = "MacroS_01",
+      Row{.name = "Img_New", .stem = "BtnNew", .kind = Button, .picture = "MacroS_01",
           .caption = "Str432", .font = kFontF},
-      Row{.name = "Img_Start", .stem = "BtnStart", .kind = Kind::Button, .picture = "MacroS_03",
+      Row{.name = "Img_Start", .stem = "BtnStart", .kind = Button, .picture = "MacroS_03",
           .caption = "Str400", .font = kFontF},
-      Row{.name = "Img_Delete", .stem = "BtnDelete", .kind = Kind::Button, .picture = "MacroS_01",
+      Row{.name = "Img_Delete", .stem = "BtnDelete", .kind = Button, .picture = "MacroS_01",
           .caption = "Str860", .font = kFontF},
       label("lbl_Marco_List", "Marco_List_Lable", "Str835", true),
       label("lbl_Marco_Content", "Marco_Content_Lable", "Str836", true),
   };
   const FontRef editFont{"Size_F", 0, "Color_F_Font"};
   const std::vector<Row> delayPanel{
-      Row{.name = "Gb_Delay", .stem = "DelayTime", .kind = Kind::Panel, .width = kDelayPanelWidth,
+      Row{.name = "Gb_Delay", .stem = "DelayTime", .kind = Panel, .width = kDelayPanelWidth,
           .height = kDelayPanelHeight, .overlay = true},
       withOrigin(picture("LED_RecDelay", "RecDelay", "RdS_E"), "DelayTime"),
       withOrigin(picture("LED_DelayTime", "DelaySetting", "RdS_D"), "DelayTime"),
@@ -315,7 +327,7 @@ std::vector<Row> macroRows(bool inserting) {
   // The insert panel as it stands for a key insertion.
   const std::vector<Row> insertPanel{
       Row{.name = "Img_InsertBase", .stem = "Insert", .picture = "InsertKeyBase", .overlay = true},
-      withOrigin(Row{.name = "CB_Insert", .stem = "InsertList", .kind = Kind::Combo,
+      withOrigin(Row{.name = "CB_Insert", .stem = "InsertList", .kind = Combo,
                      .caption = "Str412", .font = kFontF, .fillStem = "Color_F_LBack",
                      .width = kInsertComboWidth, .height = kComboHeight},
                  "Insert"),
@@ -324,24 +336,26 @@ std::vector<Row> macroRows(bool inserting) {
                      .stepKey = "InsertRecDelay_H", .stepDown = true},
                  "Insert"),
       withOrigin(Row{.name = "IB_InsertRecDelay,IB_InsertDelayTime,IB_InsertNoDelay",
-                     .stem = "InsertRecDelay", .kind = Kind::Label, .caption = "       Str414", .font = kFontF, .dx = -2, .last = 3,
-                     .stepKey = "InsertRecDelay_H", .stepDown = true, .overlay = true},
+                     .stem = "InsertRecDelay", .kind = Label, .caption = "       Str414",
+                     .font = kFontF, .dx = -2, .last = 3, .stepKey = "InsertRecDelay_H",
+                     .stepDown = true, .overlay = true},
                  "Insert"),
-      withOrigin(sized(edit("Edt_InsertDelay", "InsertDelayEdit", editFont, "Color_F_Back", "10"), kInsertDelayEditWidth),
+      withOrigin(sized(edit("Edt_InsertDelay", "InsertDelayEdit", editFont, "Color_F_Back", "10"),
+                       kInsertDelayEditWidth),
                  "Insert"),
-      withOrigin(Row{.name = "lbl_Delay", .stem = "InsertDelayEdit", .kind = Kind::Label,
+      withOrigin(Row{.name = "lbl_Delay", .stem = "InsertDelayEdit", .kind = Label,
                      .caption = "Str417", .font = kFontF, .dx = -74, .dy = 2},
                  "Insert"),
-      withOrigin(Row{.name = "lbl_s_A", .stem = "InsertDelayEdit", .kind = Kind::Label,
+      withOrigin(Row{.name = "lbl_s_A", .stem = "InsertDelayEdit", .kind = Label,
                      .caption = "Str418", .font = kFontF, .dx = 44, .dy = 2},
                  "Insert"),
-      withOrigin(Row{.name = "Img_InsertStart", .stem = "InsertBtnStart", .kind = Kind::Button,
+      withOrigin(Row{.name = "Img_InsertStart", .stem = "InsertBtnStart", .kind = Button,
                      .picture = "MacroS_01", .caption = "Str400", .font = kFontF},
                  "Insert"),
-      withOrigin(Row{.name = "Img_OK", .stem = "InsertBtnOK", .kind = Kind::Button,
+      withOrigin(Row{.name = "Img_OK", .stem = "InsertBtnOK", .kind = Button,
                      .picture = "MacroBtnS_01", .caption = "Str420", .font = kFontF},
                  "Insert"),
-      withOrigin(Row{.name = "Img_Cancel", .stem = "InsertBtnCancel", .kind = Kind::Button,
+      withOrigin(Row{.name = "Img_Cancel", .stem = "InsertBtnCancel", .kind = Button,
                      .picture = "MacroBtnS_01", .caption = "Str422", .font = kFontF},
                  "Insert"),
   };
@@ -367,11 +381,11 @@ std::vector<Row> fireRows() {
       phaseEdit("Edt_FireY#", "FireY#", "127"),
       phaseEdit("Edt_FireY#Offset", "FireY#_Offset", "-128"),
       phaseEdit("Edt_FireTime#", "FireTime#", "2040"),
-      Row{.name = "Img_FireColor#", .stem = "FireColor#", .kind = Kind::Swatch, .picture = "Col_F",
+      Row{.name = "Img_FireColor#", .stem = "FireColor#", .kind = Swatch, .picture = "Col_F",
           .last = kPhases},
-      Row{.name = "Img_FireConfirm", .stem = "FireConfirm", .kind = Kind::Button,
+      Row{.name = "Img_FireConfirm", .stem = "FireConfirm", .kind = Button,
           .picture = "BtnS_01", .caption = "Str620", .font = buttonFont},
-      Row{.name = "Img_FireExit", .stem = "FireCancel", .kind = Kind::Button, .picture = "BtnS_01",
+      Row{.name = "Img_FireExit", .stem = "FireCancel", .kind = Button, .picture = "BtnS_01",
           .caption = "Str621", .font = buttonFont},
       label("lbl_Fire_Marco_Stop_Release", "Gun_Marco_Stop_Release_Lable", "Str843", true),
       label("lbl_Fire_Marco_Count", "Gun_Marco_Fire_Count_Lable", "Str844"),
@@ -394,16 +408,16 @@ std::vector<Row> dialogRows(bool assembly) {
   const std::string button = assembly ? "AK_" : "MN_";
   const FontRef captionFont{size, 1, colour};
   std::vector<Row> rows{
-      Row{.name = assembly ? "lbl_Assembly" : "lbl_MacroName", .stem = title, .kind = Kind::Label,
+      Row{.name = assembly ? "lbl_Assembly" : "lbl_MacroName", .stem = title, .kind = Label,
           .caption = assembly ? "Str500" : "Str510", .font = {size, 5, colour, true}},
-      Row{.name = assembly ? "Edt_Assembly" : "Edt_MacroName", .stem = field, .kind = Kind::Edit,
+      Row{.name = assembly ? "Edt_Assembly" : "Edt_MacroName", .stem = field, .kind = Edit,
           .caption = assembly ? "=Ctrl + Shift + F12" : "=Macro 1", .font = {size, 3, fieldColour},
           .height = kDialogEditHeight, .widthKey = field + "_W"},
-      Row{.name = "Img_Confirm", .stem = button + "Cfm", .kind = Kind::Button, .picture = "BtnS_01",
+      Row{.name = "Img_Confirm", .stem = button + "Cfm", .kind = Button, .picture = "BtnS_01",
           .caption = assembly ? "Str501" : "Str511", .font = captionFont},
-      Row{.name = "Img_Cancel", .stem = button + "Clear", .kind = Kind::Button, .picture = "BtnS_01",
+      Row{.name = "Img_Cancel", .stem = button + "Clear", .kind = Button, .picture = "BtnS_01",
           .caption = assembly ? "Str502" : "Str512", .font = captionFont},
-      Row{.name = "Img_Close", .stem = button + "Close", .kind = Kind::Button, .picture = "ExitS_01"},
+      Row{.name = "Img_Close", .stem = button + "Close", .kind = Button, .picture = "ExitS_01"},
   };
   if (assembly) {
     for (const auto& [name, stem, text] : std::array{
@@ -411,7 +425,7 @@ std::vector<Row> dialogRows(bool assembly) {
              std::array<std::string, 3>{"CB_Shift", "MK_S", "=Shift"},
              std::array<std::string, 3>{"CB_Alt", "MK_A", "=Alt"},
              std::array<std::string, 3>{"CB_Win", "MK_W", "=Win"}}) {
-      rows.push_back(Row{.name = name, .stem = stem, .kind = Kind::CheckBox, .caption = text,
+      rows.push_back(Row{.name = name, .stem = stem, .kind = CheckBox, .caption = text,
                          .font = {size, 0, colour}});
     }
   }
@@ -419,30 +433,6 @@ std::vector<Row> dialogRows(bool assembly) {
 }
 
 }  // namespace
-
-std::string_view pageName(PageId page) {
-  switch (page) {
-    case PageId::Profile1: return "profile1";
-    case PageId::Profile2: return "profile2";
-    case PageId::Advanced: return "advanced";
-    case PageId::Led: return "led";
-    case PageId::Macro: return "macro";
-    case PageId::MacroInsert: return "macro-insert";
-    case PageId::Fire: return "fire";
-    case PageId::DialogAssembly: return "dialog-assembly";
-    case PageId::DialogName: return "dialog-name";
-  }
-  return {};
-}
-
-std::optional<PageId> pageFromName(std::string_view name) {
-  for (PageId page : kAllPages) {
-    if (pageName(page) == name) return page;
-  }
-  return std::nullopt;
-}
-
-bool isDialog(PageId page) { return page == PageId::DialogAssembly || page == PageId::DialogName; }
 
 std::vector<Row> pageRows(PageId page, const PageContext& context) {
   std::vector<Row> own;
@@ -465,4 +455,4 @@ std::vector<Row> pageRows(PageId page, const PageContext& context) {
   return rows;
 }
 
-}  // namespace layoutview
+}  // namespace orva

@@ -1,20 +1,20 @@
 #pragma once
 // What each page shows: one table of rows per page. A row names a control
 // (or a run of numbered controls), the layout stem that places it, its kind,
-// picture and caption; PageBuilder turns the rows into placed controls.
+// picture and caption. The window and the layout preview both build their
+// pages from these rows (expanded by ControlExpansion.h), so they cannot
+// show different controls.
 //
-// In names, stems, keys and pictures '#' stands for the row's index and '%'
-// for the language number; a comma list in a name, picture or caption gives
-// one entry per index.
+// '#' stands for the row's index and '%' for the language number in the
+// name, stem, enable key, style, width key and pictures; a comma list in a
+// name, picture or caption gives one entry per index.
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "Controls.h"
-
-namespace layoutview {
+namespace orva {
 
 enum class PageId {
   Profile1,
@@ -29,13 +29,30 @@ enum class PageId {
 };
 
 inline constexpr PageId kAllPages[] = {
-    PageId::Profile1, PageId::Profile2,    PageId::Advanced,       PageId::Led,        PageId::Macro,
-    PageId::MacroInsert, PageId::Fire, PageId::DialogAssembly, PageId::DialogName,
+    PageId::Profile1,    PageId::Profile2, PageId::Advanced,       PageId::Led,        PageId::Macro,
+    PageId::MacroInsert, PageId::Fire,     PageId::DialogAssembly, PageId::DialogName,
 };
 
+// "profile1", "macro-insert", "dialog-name" ...: the page's name on command
+// lines and in file names.
 std::string_view pageName(PageId page);
 std::optional<PageId> pageFromName(std::string_view name);
+// The two dialogs are drawn on the dialog picture, not in the window.
 bool isDialog(PageId page);
+
+enum class ControlKind {
+  Picture,    // an image on its own (page pictures, check images, bar cells)
+  Button,     // an image with a caption centred on it
+  Label,      // text in a box of the layout's width
+  Edit,
+  List,
+  Combo,
+  Slider,
+  Swatch,     // colour shape under a frame picture
+  CheckBox,   // indicator and caption (the dialogs' modifier boxes)
+  ClickArea,  // an invisible label that only receives clicks
+  Panel,      // a container whose children are placed relative to it
+};
 
 // Font of a caption: size key plus a delta, colour stem (<stem>_R/_G/_B).
 // An empty size key or colour stem takes the row's label style instead.
@@ -49,13 +66,13 @@ struct FontRef {
 struct Row {
   std::string name{};
   std::string stem{};        // <stem>_X, <stem>_Y; empty: placed at (dx, dy)
-  Kind kind = Kind::Picture;
+  ControlKind kind = ControlKind::Picture;
   std::string picture{};
   std::string selectedPicture{};  // the picture of index `selected`
-  int selected = 0;
-  // Language key ("Str801", advanced by the index in numbered runs), a
-  // literal ("=Ctrl"), the index ("#") or the index plus n ("#+3"); leading
-  // blanks are kept in front of the text.
+  int selected = 0;               // the index shown selected; 0: none
+  // Language key ("Str801"; in a numbered run each further control takes
+  // the next key), a literal ("=Ctrl"), the index ("#") or the index plus n
+  // ("#+3"); leading blanks are kept in front of the text.
   std::string caption{};
   FontRef font{};
   std::string style{};       // label style stem: <style>_Size, _R, _G, _B
@@ -91,4 +108,4 @@ struct PageContext {
 
 std::vector<Row> pageRows(PageId page, const PageContext& context);
 
-}  // namespace layoutview
+}  // namespace orva
