@@ -1,6 +1,7 @@
 #include "gui/app/CommonButtons.h"
 
 #include <string>
+#include <variant>
 
 #include "gui/widgets/SkinStyle.h"
 
@@ -10,7 +11,7 @@ namespace {
 enum class Family { A, B, Web };
 
 struct ButtonRow {
-  CommonAction action;
+  std::variant<CommonAction, PageId> does;
   const char* stem;       // image "Img_<stem>", caption label "Btn_<stem>"
   const char* layoutId;   // Btn_<id>_Enable/_X/_Y; empty: not in the layout
   Family family;
@@ -31,13 +32,13 @@ const ButtonRow kButtonRows[] = {
     {CommonAction::Default3, "Confirm3", "A6", Family::A, kLookA, "Str016"},
     {CommonAction::Exit, "Exit", "A4", Family::A, {"ExitS_01", "ExitS_02", "", ""}, ""},
     {CommonAction::Minimise, "Mini", "A7", Family::A, {"MiniS_01", "MiniS_02", "", ""}, ""},
-    {CommonAction::PageMain, "Main", "B1", Family::B, kLookPage, "Str004"},
-    {CommonAction::PageSecond, "Second", "B2", Family::B, kLookPage, "Str005"},
-    {CommonAction::PageAdv, "Adv", "B4", Family::B, kLookPage, "Str007"},
-    {CommonAction::PageBreath, "Breath", "B5", Family::B, kLookPage, "Str008"},
-    {CommonAction::PageMacro, "Macro", "B11", Family::B, kLookPage, "Str014"},
+    {PageId::Profile1, "Main", "B1", Family::B, kLookPage, "Str004"},
+    {PageId::Profile2, "Second", "B2", Family::B, kLookPage, "Str005"},
+    {PageId::Advanced, "Adv", "B4", Family::B, kLookPage, "Str007"},
+    {PageId::Led, "Breath", "B5", Family::B, kLookPage, "Str008"},
+    {PageId::Macro, "Macro", "B11", Family::B, kLookPage, "Str014"},
     // The engineering page has no place in the layouts and is never offered.
-    {CommonAction::PageEngineer, "Engineer", "", Family::B, kLookPage, ""},
+    {CommonAction::Engineer, "Engineer", "", Family::B, kLookPage, ""},
     {CommonAction::Save, "Save", "B6", Family::B, kLookA, "Str009"},
     {CommonAction::Load, "Load", "B7", Family::B, kLookA, "Str010"},
     {CommonAction::Lang1, "Lang1", "B8", Family::B, kLookLanguage, "Str011"},
@@ -56,25 +57,34 @@ CommonButtons::CommonButtons(QWidget* parent, CaptionRoller& roller) : QObject(p
     auto* button = new SkinnedButton(row.look, parent);
     button->setObjectName(QString("Btn_%1").arg(row.stem));
     if (rolls(row.family)) roller.attach(button);
-    connect(button, &SkinnedButton::clicked, this, [this, action = row.action] { emit triggered(action); });
-    buttons_[row.action] = button;
+    if (const auto* page = std::get_if<PageId>(&row.does)) {
+      connect(button, &SkinnedButton::clicked, this, [this, page = *page] { emit pageClicked(page); });
+      pageButtons_[*page] = button;
+    } else {
+      const CommonAction action = std::get<CommonAction>(row.does);
+      connect(button, &SkinnedButton::clicked, this, [this, action] { emit triggered(action); });
+      buttons_[action] = button;
+    }
+    rowButtons_.push_back(button);
   }
-  button(CommonAction::PageEngineer)->hide();
+  button(CommonAction::Engineer)->hide();
 }
 
-std::vector<SkinnedButton*> CommonButtons::all() const {
-  std::vector<SkinnedButton*> list;
-  for (const auto& [action, button] : buttons_) list.push_back(button);
-  return list;
+SkinnedButton* CommonButtons::pageButton(PageId page) const {
+  const auto found = pageButtons_.find(page);
+  return found == pageButtons_.end() ? nullptr : found->second;
 }
+
+std::vector<SkinnedButton*> CommonButtons::all() const { return rowButtons_; }
 
 void CommonButtons::applyLayout(const LayoutFile& layout) {
   const QColor colourA = layoutColour(layout.colour("Color_A"));
   const QColor colourB = layoutColour(layout.colour("Color_B"));
   const int spaceFront = layout.value("Btn_Space_F");
   const int spaceBack = layout.value("Btn_Space_B");
-  for (const ButtonRow& row : kButtonRows) {
-    SkinnedButton* b = buttons_.at(row.action);
+  for (std::size_t i = 0; i < std::size(kButtonRows); ++i) {
+    const ButtonRow& row = kButtonRows[i];
+    SkinnedButton* b = rowButtons_[i];
     if (row.family == Family::Web || *row.layoutId == '\0') continue;
     const std::string id = std::string("Btn_") + row.layoutId;
     const bool enabled = layout.enabled(id);
@@ -92,14 +102,15 @@ void CommonButtons::applyLayout(const LayoutFile& layout) {
 
 void CommonButtons::applyTexts(const LanguageTable& table) {
   const QString family = QString::fromStdString(table.fontName());
-  for (const ButtonRow& row : kButtonRows) {
-    SkinnedButton* b = buttons_.at(row.action);
+  for (std::size_t i = 0; i < std::size(kButtonRows); ++i) {
+    const ButtonRow& row = kButtonRows[i];
+    SkinnedButton* b = rowButtons_[i];
     QFont font = b->font();
     font.setFamily(family);
     b->setFont(font);
     if (*row.captionKey != '\0') b->setCaption(QString::fromStdString(table.text(row.captionKey)));
   }
-  button(CommonAction::PageEngineer)->setCaption("Engineer");
+  button(CommonAction::Engineer)->setCaption("Engineer");
 }
 
 void CommonButtons::placeWeb(int x, int y) { button(CommonAction::Web)->move(x, y); }

@@ -12,15 +12,16 @@
 
 #include "core/skin/LanguageTable.h"
 #include "core/skin/LayoutFile.h"
+#include "core/skin/PageControls.h"
 #include "gui/widgets/CaptionRoller.h"
 #include "gui/widgets/SkinnedButton.h"
 
 namespace orva::gui {
 
+// What the buttons other than the page buttons do.
 enum class CommonAction {
   Confirm, Apply, Read, Default1, Default2, Default3, Exit, Minimise,
-  PageMain, PageSecond, PageAdv, PageBreath, PageMacro, PageEngineer,
-  Save, Load, Lang1, Lang2, Lang3, Web,
+  Engineer, Save, Load, Lang1, Lang2, Lang3, Web,
 };
 
 class CommonButtons : public QObject {
@@ -30,6 +31,8 @@ class CommonButtons : public QObject {
   CommonButtons(QWidget* parent, CaptionRoller& roller);
 
   SkinnedButton* button(CommonAction action) const { return buttons_.at(action); }
+  // Null for a page without a button.
+  SkinnedButton* pageButton(PageId page) const;
   std::vector<SkinnedButton*> all() const;
 
   // Places, shows or hides the buttons and sets their caption style.
@@ -40,9 +43,12 @@ class CommonButtons : public QObject {
 
  signals:
   void triggered(orva::gui::CommonAction action);
+  void pageClicked(orva::PageId page);
 
  private:
+  std::vector<SkinnedButton*> rowButtons_;  // by row of the button table
   std::map<CommonAction, SkinnedButton*> buttons_;
+  std::map<PageId, SkinnedButton*> pageButtons_;
 };
 
 }  // namespace orva::gui

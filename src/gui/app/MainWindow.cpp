@@ -1,5 +1,7 @@
 #include "gui/app/MainWindow.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
@@ -16,10 +18,13 @@
 #include "core/skin/LayoutFile.h"
 #include "gui/app/LoadingWindow.h"
 #include "gui/device/DeviceHints.h"
+#include "gui/device/jobs/ApplyJob.h"
+#include "gui/device/jobs/ReadJob.h"
+#include "gui/device/jobs/SaveJob.h"
+#include "gui/device/jobs/WriteImageJob.h"
 #include "gui/dialogs/MessageDialog.h"
-#include "gui/pages/PageGroup.h"
-#include "gui/pages/profile/ProfilePage.h"
 #include "gui/widgets/SkinPictures.h"
+#include "gui/widgets/SkinStyle.h"
 #include "gui/widgets/WindowDragger.h"
 #include "gui/widgets/WindowShape.h"
 #include "platform/AppFolder.h"
@@ -30,35 +35,8 @@ namespace {
 
 // A clicked kind-A button shows its pressed picture this long before it works.
 constexpr int kPressedFeedbackMs = 110;
-constexpr int kGroupCount = 5;
-constexpr int kProfileGroup = 0;
 constexpr QPoint kHintLine(24, 636);
 constexpr int kPrepareAfterMs = 300;
-
-struct PageRow {
-  Page page;
-  CommonAction button;
-  int group;  // gbPage1.. as 0..
-};
-constexpr PageRow kPages[] = {
-    {Page::Profile1, CommonAction::PageMain, kProfileGroup}, {Page::Profile2, CommonAction::PageSecond, kProfileGroup},
-    {Page::Advanced, CommonAction::PageAdv, 1},             {Page::Led, CommonAction::PageBreath, 2},
-    {Page::Macro, CommonAction::PageMacro, 3},
-};
-
-const PageRow& rowOf(Page page) {
-  for (const PageRow& row : kPages) {
-    if (row.page == page) return row;
-  }
-  return kPages[0];
-}
-
-std::optional<Page> pageOfButton(CommonAction action) {
-  for (const PageRow& row : kPages) {
-    if (row.button == action) return row.page;
-  }
-  return std::nullopt;
-}
 
 constexpr CommonAction kLanguageButtons[] = {CommonAction::Lang1, CommonAction::Lang2, CommonAction::Lang3};
 
@@ -72,8 +50,9 @@ int languageOfButton(CommonAction action) {
 
 }  // namespace
 
-MainWindow::MainWindow(const OrgSettings& org, std::unique_ptr<DeviceBackend> backend, QWidget* parent)
-    : QWidget(parent), org_(org) {
+MainWindow::MainWindow(const OrgSettings& org, std::unique_ptr<DeviceBackend> backend, WindowSetup setup,
+                       QWidget* parent)
+    : QWidget(parent), org_(org), pageTable_(std::move(setup.pages)) {
   setObjectName("TForm1");
   setWindowTitle(kWindowCaption);
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
@@ -84,15 +63,20 @@ MainWindow::MainWindow(const OrgSettings& org, std::unique_ptr<DeviceBackend> ba
 
   auto* dragger = new WindowDragger(this);
   connect(dragger, &WindowDragger::pressed, this, &MainWindow::HideAllMenu);
-  profile_ = new ProfilePage(this);
-  groups_[kProfileGroup] = profile_;
-  for (int i = 1; i < kGroupCount; ++i) groups_[i] = new PageGroup(i + 1, this);
-  for (int i = 0; i < kGroupCount; ++i) {
-    groups_[i]->setObjectName(QString("gbPage%1").arg(i + 1));
-    groups_[i]->setBackground(&background_);
-    groups_[i]->setGeometry(0, 0, BaseWidth_, BaseHeight_);
-    dragger->watch(groups_[i]);
+  appFolder_ = AppFolder();
+  std::string error;
+  gunScripts_ = loadGunKeyScripts(org_, appFolder_, error);
+  if (!error.empty()) qWarning("%s", error.c_str());
+  services_.reset(new PageServices{document_, org_, gunScripts_, roller_, [this] { HideAllMenu(); }});
+  for (std::size_t i = 0; i < pageTable_.size(); ++i) {
+    WindowPage* page = pageTable_[i].make(*services_, this);
+    page->setObjectName(QString("gbPage%1").arg(i + 1));
+    page->setBackground(&background_);
+    page->setGeometry(0, 0, BaseWidth_, BaseHeight_);
+    dragger->watch(page);
+    pages_.push_back(page);
   }
+  connect(&document_, &Document::changed, this, &MainWindow::documentChanged);
   // The cover: clicks on it go to the window (which is dragged by it), never
   // to the page's controls under it.
   cover_ = new QWidget(this);
@@ -111,20 +95,16 @@ MainWindow::MainWindow(const OrgSettings& org, std::unique_ptr<DeviceBackend> ba
   // be closed, minimised and switched to another language.
   buttons_ = new CommonButtons(this, roller_);
   connect(buttons_, &CommonButtons::triggered, this, &MainWindow::onCommon);
-  connect(profile_, &ProfilePage::optionClicked, this, [this](int option) {
-    HideAllMenu();
-    IB_ComboKeyClick(controller_->state().model, option);
-    profile_->showOptions(controller_->state().model);
-  });
+  connect(buttons_, &CommonButtons::pageClicked, this, &MainWindow::pageButtonClicked);
 
   AcceptedIdentities identities;
-  if (const auto image = builtInDefaultImage(1)) {
+  if (const auto& image = builtInDefaultImages()[0]) {
     identities = AcceptedIdentities::fromImage(*image, org_.Rev_Manu_ID, org_.Rev_Pro_ID);
   }
-  appFolder_ = AppFolder();
   backupsFolder_ = dataFilePath(org_, appFolder_, kBackupsFolderName);
-  CycleView& view = *this;
-  controller_ = std::make_unique<CycleController>(std::move(backend), identities, ImageBackups(backupsFolder_), view);
+  DeviceView& view = *this;
+  controller_ = std::make_unique<DeviceController>(std::move(backend), identities, ImageBackups(backupsFolder_), view,
+                                                   document_, setup.poll);
   FormCreate();
   loading_ = new LoadingWindow(this);
 }
@@ -137,13 +117,10 @@ void MainWindow::FormCreate() {
     const QRect area = screen->geometry();
     move(area.x() + (area.width() - BaseWidth_) / 2, area.y() + (area.height() - BaseHeight_) / 2);
   }
-  std::string error;
-  gunScripts_ = loadGunKeyScripts(org_, appFolder_, error);
-  if (!error.empty()) qWarning("%s", error.c_str());
   roller_.setEnabled(org_.TR_Enable);
   buttons_->placeWeb(org_.Web_X, org_.Web_Y);
   mouseOpenChanged(false);
-  showGroup(kProfileGroup);
+  showGroup(pages_.front());
   ApplySkin(kFirstLanguage);
   RefreshErrorAP();
   cover(true);
@@ -155,10 +132,6 @@ void MainWindow::startPolling() { controller_->startPolling(); }
 // ---------------------------------------------------------------- buttons
 
 void MainWindow::onCommon(CommonAction action) {
-  if (const auto page = pageOfButton(action)) {
-    pageButtonClicked(*page);
-    return;
-  }
   if (const int language = languageOfButton(action)) {
     Btn_LangClick(language);
     return;
@@ -169,12 +142,12 @@ void MainWindow::onCommon(CommonAction action) {
       afterPress([this, action] {
         if (!deviceGate()) return;
         HideAllMenu();
-        controller_->Apply(action == CommonAction::Confirm);
+        controller_->submit(std::make_shared<ApplyJob>(action == CommonAction::Confirm));
       });
       return;
     case CommonAction::Read:
       if (inCycle() || !deviceGate()) return;
-      controller_->Read();
+      controller_->submit(std::make_shared<ReadJob>());
       return;
     case CommonAction::Default1:
     case CommonAction::Default2:
@@ -184,7 +157,7 @@ void MainWindow::onCommon(CommonAction action) {
         if (!deviceGate()) return;
         HideAllMenu();
         const std::string file = "ORVA31xData_Cfg" + std::to_string(n) + ".bin";
-        controller_->Default(n, dataFilePath(org_, appFolder_, file));
+        controller_->submit(WriteImageJob::defaults(n, dataFilePath(org_, appFolder_, file)));
       });
       return;
     }
@@ -203,7 +176,7 @@ void MainWindow::onCommon(CommonAction action) {
     case CommonAction::Web:
       openWeb();
       return;
-    default:  // the page and language buttons, above; the engineering page is never offered
+    default:  // the language buttons, above; the engineering page is never offered
       return;
   }
 }
@@ -231,7 +204,7 @@ void MainWindow::saveProfile() {
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   connect(dialog, &QFileDialog::fileSelected, this,
-          [this](const QString& chosen) { controller_->Save(chosen.toStdString()); });
+          [this](const QString& chosen) { controller_->submit(std::make_shared<SaveJob>(chosen.toStdString())); });
   dialog->open();
 }
 
@@ -248,7 +221,7 @@ void MainWindow::loadProfile() {
   dialog->setSidebarUrls(dialog->sidebarUrls() << QUrl::fromLocalFile(backups));
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   connect(dialog, &QFileDialog::fileSelected, this,
-          [this](const QString& file) { controller_->Load(file.toStdString()); });
+          [this](const QString& file) { controller_->submit(WriteImageJob::profile(file.toStdString())); });
   dialog->open();
 }
 
@@ -259,7 +232,7 @@ void MainWindow::openWeb() {
 
 // ---------------------------------------------------------------- pages
 
-void MainWindow::pageButtonClicked(Page page) {
+void MainWindow::pageButtonClicked(PageId page) {
   if (!controller_->mouseOpen()) {
     showMessage("Str020", {}, {});
     return;
@@ -269,56 +242,59 @@ void MainWindow::pageButtonClicked(Page page) {
   showPage(page);
 }
 
-void MainWindow::showPage(Page page) {
+void MainWindow::showPage(PageId page) {
   current_ = page;
-  ParamModel& model = controller_->state().model;
-  if (page == Page::Profile1) model.cb_KeyMode = 0;
-  if (page == Page::Profile2) model.cb_KeyMode = 1;
-  profile_->setGunOptionWanted(page == Page::Profile2 && org_.GD_Enable);
-  showGroup(rowOf(page).group);
-  if (rowOf(page).group == kProfileGroup) RefreshProfileKeys();
-  for (const PageRow& row : kPages) buttons_->button(row.button)->setSelected(row.page == page);
+  WindowPage* shown = pageWidget(page);
+  showGroup(shown);
+  shown->pageShown(page);
+  for (const PageRow& row : pageTable_) {
+    for (PageId p : row.pages) {
+      if (SkinnedButton* b = buttons_->pageButton(p)) b->setSelected(p == page);
+    }
+  }
 }
 
-void MainWindow::showGroup(int index) {
-  for (int i = 0; i < kGroupCount; ++i) {
-    if (i == index) groups_[i]->loadPicture(LanguageIndex_);
-    groups_[i]->setVisible(i == index);
+WindowPage* MainWindow::pageWidget(PageId page) const {
+  for (std::size_t i = 0; i < pageTable_.size(); ++i) {
+    if (std::ranges::find(pageTable_[i].pages, page) != pageTable_[i].pages.end()) return pages_[i];
   }
-  // The cover and the buttons stay on top of whichever group is shown.
+  return pages_.front();
+}
+
+void MainWindow::showGroup(WindowPage* shown) {
+  for (WindowPage* page : pages_) {
+    if (page == shown) page->loadPicture(LanguageIndex_);
+    page->setVisible(page == shown);
+  }
+  // The cover and the buttons stay on top of whichever page is shown.
   cover_->raise();
   lbl_Content_->raise();
   for (SkinnedButton* b : buttons_->all()) b->raise();
 }
 
 void MainWindow::HideAllMenu() {
-  // The assignment menus and the macro pop-ups join here with their pages.
+  for (WindowPage* page : pages_) page->closePopups();
 }
 
 void MainWindow::RefreshErrorAP() {
-  InitNoDevice(controller_->state());
+  ParameterState defaults;
+  InitNoDevice(defaults);
+  document_.showNoDevice(defaults);
   NoDeviceState_ = true;
-  current_ = Page::Profile1;
-  profile_->setGunOptionWanted(false);
-  showGroup(kProfileGroup);
-  for (const PageRow& row : kPages) buttons_->button(row.button)->setSelected(row.page == Page::Profile1);
-  stateTakenIn();
+  showPage(pageTable_.front().pages.front());
 }
 
 void MainWindow::RefreshAPPage() {
-  if (NoDeviceState_) {
-    showGroup(kProfileGroup);
-    return;
-  }
-  showGroup(rowOf(current_).group);
+  showGroup(NoDeviceState_ ? pages_.front() : pageWidget(current_));
 }
 
-void MainWindow::RefreshProfileKeys() {
-  const ParameterState& state = controller_->state();
-  const KeyNames names = buttonNames(state, keyNaming(org_, texts_.lookup(), gunScripts_));
-  const ProfileNames& shown = current_ == Page::Profile2 ? names.ProfileNames2 : names.ProfileNames1;
-  roller_.restore();
-  for (int n = 1; n <= kButtons; ++n) profile_->setKeyCaption(n, QString::fromStdString(shown[n - 1]));
+void MainWindow::documentChanged() {
+  for (WindowPage* page : pages_) page->showDocument();
+  markApply();
+}
+
+void MainWindow::markApply() {
+  buttons_->button(CommonAction::Apply)->setMark(document_.differsFromMouse() ? markColour_ : QColor());
 }
 
 // ---------------------------------------------------------------- skin and language
@@ -336,9 +312,9 @@ void MainWindow::Btn_LangClick(int language) {
 void MainWindow::ApplySkin(int language) {
   background_ = skinPicture(QString("L%1_BackGround").arg(language));
   reshape();
-  for (PageGroup* g : groups_) {
-    if (g->isVisibleTo(this)) g->loadPicture(language);
-    g->update();
+  for (WindowPage* page : pages_) {
+    if (page->isVisibleTo(this)) page->loadPicture(language);
+    page->update();
   }
   const LayoutResult layout = LoadLayout(language);
   if (!layout) {
@@ -346,29 +322,13 @@ void MainWindow::ApplySkin(int language) {
     return;
   }
   buttons_->applyLayout(*layout.layout);
-  profile_->applyLayout(*layout.layout);
-  for (int i = 1; i < kGroupCount; ++i) {
-    const std::string stem = "P" + std::to_string(i + 1);
-    groups_[i]->setPicturePosition({layout.layout->value(stem + "_X"), layout.layout->value(stem + "_Y")});
-  }
+  markColour_ = layoutColour(layout.layout->colour("Color_D_Selected"));
+  for (WindowPage* page : pages_) page->applyLayout(*layout.layout);
   texts_ = languageTable(language);
-  ApplyLanguageTexts();
-}
-
-void MainWindow::ApplyLanguageTexts() {
   roller_.restore();
-  const QString family = QString::fromStdString(texts_.fontName());
   buttons_->applyTexts(texts_);
-  profile_->setFontFamily(family);
-  // The button labels keep what they show, in the new language when it is
-  // a text of the tables (a function name) and as it is otherwise (a macro).
-  for (int n = 1; n <= kButtons; ++n) {
-    const std::string key = FindTextKey(profile_->keyCaption(n).toStdString());
-    if (!key.empty()) profile_->setKeyCaption(n, QString::fromStdString(texts_.text(key)));
-  }
-  for (int option = 1; option <= kLongPressOptions; ++option) {
-    profile_->setOptionCaption(option, QString::fromStdString(texts_.text(strKey(699 + option))));
-  }
+  for (WindowPage* page : pages_) page->applyTexts(texts_);
+  markApply();
 }
 
 void MainWindow::reshape() {
@@ -456,11 +416,6 @@ void MainWindow::DeviceLost(const std::string& accessPath) {
   QString text = QString::fromStdString(texts_.text("Str100")) + "\n\n" + QString::fromStdString(texts_.text("Str101"));
   if (!detail.isEmpty()) text += "\n\n" + detail;
   message(text);
-}
-
-void MainWindow::stateTakenIn() {
-  RefreshProfileKeys();
-  profile_->showOptions(controller_->state().model);
 }
 
 void MainWindow::readFinished() {

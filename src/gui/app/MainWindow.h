@@ -1,12 +1,14 @@
 #pragma once
 // The main window: a borderless window in the shape of its background with
-// the page groups, the buttons every page carries and the cover that keeps
-// clicks off the pages while there is no mouse or a cycle runs. Device work
-// goes through the cycle controller; this class shows its outcomes.
+// the pages of the page table, the buttons every page carries and the cover
+// that keeps clicks off the pages while there is no mouse or a job runs.
+// It holds the document the pages edit; device work goes through the device
+// controller as jobs, and this class shows what they need shown.
 
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <QLabel>
 #include <QPixmap>
@@ -18,43 +20,51 @@
 #include "core/skin/LanguageTable.h"
 #include "core/skin/OrgSettings.h"
 #include "gui/app/CommonButtons.h"
-#include "gui/device/CycleController.h"
-#include "gui/device/CycleView.h"
+#include "gui/device/DeviceController.h"
+#include "gui/device/DeviceView.h"
+#include "gui/document/Document.h"
+#include "gui/pages/PageTable.h"
 #include "gui/widgets/CaptionRoller.h"
 #include "platform/link/DeviceBackend.h"
 
 namespace orva::gui {
 
 class LoadingWindow;
-class PageGroup;
-class ProfilePage;
 
 inline constexpr const char* kWindowCaption = "ORVA310B Gaming Mouse v1.0";
 
-// The pages; the two profile pages share one group.
-enum class Page { Profile1, Profile2, Advanced, Led, Macro };
+// What the window is made of besides the settings block and the device.
+struct WindowSetup {
+  std::vector<PageRow> pages = windowPages();
+  PollIntervals poll;
+};
 
-class MainWindow : public QWidget, private CycleView {
+class MainWindow : public QWidget, private DeviceView {
   Q_OBJECT
  public:
-  MainWindow(const OrgSettings& org, std::unique_ptr<DeviceBackend> backend, QWidget* parent = nullptr);
+  MainWindow(const OrgSettings& org, std::unique_ptr<DeviceBackend> backend, WindowSetup setup = {},
+             QWidget* parent = nullptr);
   ~MainWindow() override;
 
   // The first presence poll, 20 ms from now (after the loading window exists).
   void startPolling();
 
-  Page currentPage() const { return current_; }
+  PageId currentPage() const { return current_; }
   int LanguageIndex() const { return LanguageIndex_; }
   bool NoDeviceState() const { return NoDeviceState_; }
   bool covered() const { return isCovered(); }
-  CycleController& controller() { return *controller_; }
+  DeviceController& controller() { return *controller_; }
+  Document& document() { return document_; }
   CommonButtons& buttons() { return *buttons_; }
-  ProfilePage& profilePage() { return *profile_; }
-  PageGroup& group(int index) { return *groups_[index]; }  // gbPage1..gbPage5 as 0..4
+  // The widget of row `index` of the page table (gbPage1.. as 0..).
+  WindowPage& group(int index) { return *pages_[index]; }
+  WindowPage& page(PageId page) { return *pageWidget(page); }
 
   // The handlers of the buttons, as a click runs them.
-  void pageButtonClicked(Page page);
+  void pageButtonClicked(PageId page);
   void Btn_LangClick(int language);
+  // Closes every page's pop-ups (menus, lists).
+  void HideAllMenu();
 
  protected:
   bool event(QEvent* event) override;
@@ -74,21 +84,23 @@ class MainWindow : public QWidget, private CycleView {
   void loadProfile();
   void openWeb();
 
-  void showPage(Page page);
-  void showGroup(int index);
-  void HideAllMenu();
+  void showPage(PageId page);
+  void showGroup(WindowPage* shown);
+  WindowPage* pageWidget(PageId page) const;
   void RefreshErrorAP();
   void RefreshAPPage();
-  void RefreshProfileKeys();
   void ApplySkin(int language);
-  void ApplyLanguageTexts();
+  // The document changed: every page shows it, and Apply is marked while
+  // the mouse holds something else.
+  void documentChanged();
+  void markApply();
   void reshape();
   // Once the window is up, the other languages' pictures and shapes are
   // prepared in idle moments, one at a time, so the first switch to them
   // is as quick as any later one.
   void prepareLanguages();
 
-  // CycleView
+  // DeviceView
   void cover(bool covered) override;
   bool isCovered() const override;
   void ShowLoading() override;
@@ -101,7 +113,6 @@ class MainWindow : public QWidget, private CycleView {
   // The hint line: the hint of the control under the pointer, else what is
   // wrong with a connected mouse.
   void showHint();
-  void stateTakenIn() override;
   void readFinished() override;
   void closeWindow() override;
 
@@ -111,13 +122,14 @@ class MainWindow : public QWidget, private CycleView {
   std::string appFolder_;
   std::string backupsFolder_;  // what the mouse held before each whole-image write
   fire::GunKeyScriptStore gunScripts_;
+  Document document_;
   int LanguageIndex_ = 1;
   LanguageTable texts_;
   QPixmap background_;
   std::array<std::optional<QRegion>, 3> shapes_;  // per language, made on first use
   int BaseWidth_ = 0;
   int BaseHeight_ = 0;
-  Page current_ = Page::Profile1;
+  PageId current_ = PageId::Profile1;
   bool NoDeviceState_ = false;
   bool cycleCovering_ = false;
   bool prepared_ = false;
@@ -125,13 +137,15 @@ class MainWindow : public QWidget, private CycleView {
   QString pointerHint_;
 
   CaptionRoller roller_;
-  std::array<PageGroup*, 5> groups_{};
-  ProfilePage* profile_ = nullptr;
+  std::unique_ptr<PageServices> services_;
+  std::vector<PageRow> pageTable_;
+  std::vector<WindowPage*> pages_;  // by row of the page table
+  QColor markColour_;
   QWidget* cover_ = nullptr;
   CommonButtons* buttons_ = nullptr;
   QLabel* lbl_Content_ = nullptr;
   LoadingWindow* loading_ = nullptr;
-  std::unique_ptr<CycleController> controller_;
+  std::unique_ptr<DeviceController> controller_;
 };
 
 }  // namespace orva::gui

@@ -6,22 +6,27 @@ namespace orva::gui {
 
 Q_LOGGING_CATEGORY(lcDevice, "orva.device")
 
-namespace {
-
-// A whole-image write that was refused before it began leaves the window's
-// state as it was.
-bool changedByWrite(const WriteResult& write) {
-  switch (write.outcome) {
-    case WriteOutcome::FileUnreadable:
-    case WriteOutcome::ForeignImage:
-    case WriteOutcome::BackupFailed:
-      return false;
-    default:
-      return true;
+// What one job sees of the device thread.
+class DeviceWorker::Context final : public JobContext {
+ public:
+  explicit Context(DeviceWorker& worker) : worker_(worker) {}
+  HidDevice& device() override { return worker_.backend_->device(); }
+  const AcceptedIdentities& identities() const override { return worker_.identities_; }
+  const ImageBackups& backups() const override { return worker_.backups_; }
+  PollResult pollPresence() override { return worker_.presence_.tick(); }
+  std::string mousePath() override { return worker_.backend_->mousePath(); }
+  void cover() override {
+    if (covered_) return;
+    covered_ = true;
+    emit worker_.cycleStarted();
   }
-}
+  bool covered() const override { return covered_; }
+  void post(std::function<void()> onUi) override { emit worker_.posted(std::move(onUi)); }
 
-}  // namespace
+ private:
+  DeviceWorker& worker_;
+  bool covered_ = false;
+};
 
 DeviceWorker::DeviceWorker(std::unique_ptr<DeviceBackend> backend, const AcceptedIdentities& identities,
                            ImageBackups backups)
@@ -34,70 +39,14 @@ DeviceWorker::DeviceWorker(std::unique_ptr<DeviceBackend> backend, const Accepte
 
 DeviceWorker::~DeviceWorker() = default;
 
-void DeviceWorker::startCycle(CycleReport& report) {
-  if (report.covered) return;
-  report.covered = true;
-  emit cycleStarted();
-}
-
-void DeviceWorker::run(CycleRequestPtr request) {
-  auto report = std::make_shared<CycleReport>();
-  report->kind = request->kind;
-  report->thenClose = request->thenClose;
-  HidDevice& device = backend_->device();
-  ParameterState& state = request->state;
-  switch (request->kind) {
-    case CycleKind::Poll:
-      poll(*request, *report);
-      break;
-    case CycleKind::Read:
-      report->devInfo = ReadDevInfo(device, identities_);
-      if (report->devInfo->outcome == DevInfoOutcome::Accepted) readAccepted(*request, *report);
-      break;
-    case CycleKind::Apply:
-      startCycle(*report);
-      report->apply = DownloadParameter(state, device);
-      report->stateChanged = true;
-      break;
-    case CycleKind::Default:
-      startCycle(*report);
-      report->write = TLDefaultParameter(state, device, request->defaultNumber, request->defaultFile,
-                                               report->fileError, &backups_);
-      report->stateChanged = changedByWrite(*report->write);
-      break;
-    case CycleKind::Save:
-      startCycle(*report);
-      report->save = SaveProfile(state, device, identities_, request->file);
-      report->devInfo = report->save->devInfo;
-      report->read = report->save->read;
-      report->stateChanged = report->read && report->read->ok;
-      break;
-    case CycleKind::Load:
-      startCycle(*report);
-      report->write = LoadProfile(state, device, request->file, identities_, report->fileError, &backups_);
-      report->stateChanged = changedByWrite(*report->write);
-      break;
+void DeviceWorker::run(DeviceJobPtr job) {
+  if (!job->cancelled()) {
+    Context context(*this);
+    job->run(context);
   }
-  report->mouseOpen = device.isOpen();
-  if (report->stateChanged) report->state = std::move(state);
   std::string error;
   if (!backend_->keepVirtualMemory(error)) qCWarning(lcDevice, "%s", error.c_str());
-  emit finished(report);
-}
-
-void DeviceWorker::poll(CycleRequest& request, CycleReport& report) {
-  report.poll = presence_.tick();
-  if (report.poll->accessDenied) report.accessPath = backend_->mousePath();
-  if (report.poll->devInfo) {
-    report.devInfo = report.poll->devInfo;
-    if (report.devInfo->outcome == DevInfoOutcome::Accepted) readAccepted(request, report);
-  }
-}
-
-void DeviceWorker::readAccepted(CycleRequest& request, CycleReport& report) {
-  startCycle(report);
-  report.read = readCycle(request.state, backend_->device(), /*full=*/false);
-  report.stateChanged = report.read->ok;
+  emit finished(job, backend_->device().isOpen());
 }
 
 }  // namespace orva::gui

@@ -1,16 +1,21 @@
 #pragma once
 // The device thread's side: every exchange with the mouse runs here, one
-// cycle at a time, in the order the window asked for them.
+// job at a time, in the order the window handed them over.
 
+#include <functional>
 #include <memory>
 
+#include <QMetaType>
 #include <QObject>
 
 #include "core/device/Discovery.h"
-#include "gui/device/CycleTypes.h"
+#include "gui/device/DeviceJob.h"
 #include "platform/link/DeviceBackend.h"
 
 namespace orva::gui {
+
+using DeviceJobPtr = std::shared_ptr<DeviceJob>;
+using UiCall = std::function<void()>;
 
 class DeviceWorker : public QObject {
   Q_OBJECT
@@ -20,20 +25,19 @@ class DeviceWorker : public QObject {
   ~DeviceWorker() override;
 
  public slots:
-  void run(orva::gui::CycleRequestPtr request);
+  void run(orva::gui::DeviceJobPtr job);
 
  signals:
   // The mouse is about to be read or written: cover the window, stop the
   // poll, show the loading window.
   void cycleStarted();
   void progress(int chunk, int chunkCount);
-  void finished(orva::gui::CycleReportPtr report);
+  void posted(orva::gui::UiCall call);
+  // The job ran; `mouseOpen`: a mouse is open after it.
+  void finished(orva::gui::DeviceJobPtr job, bool mouseOpen);
 
  private:
-  void poll(CycleRequest& request, CycleReport& report);
-  // The parameters-only read that follows an accepted identity check.
-  void readAccepted(CycleRequest& request, CycleReport& report);
-  void startCycle(CycleReport& report);
+  class Context;
 
   std::unique_ptr<DeviceBackend> backend_;
   AcceptedIdentities identities_;
@@ -42,3 +46,6 @@ class DeviceWorker : public QObject {
 };
 
 }  // namespace orva::gui
+
+Q_DECLARE_METATYPE(orva::gui::DeviceJobPtr)
+Q_DECLARE_METATYPE(orva::gui::UiCall)

@@ -19,6 +19,7 @@ class PageGroup : public QWidget {
   // Loads the page picture of language `language` (decoded when shown).
   void loadPicture(int language);
   void setPicturePosition(const QPoint& position);
+  int pictureNumber() const { return pictureNumber_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

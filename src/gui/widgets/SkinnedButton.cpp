@@ -6,6 +6,13 @@
 #include "gui/widgets/SkinPictures.h"
 
 namespace orva::gui {
+namespace {
+
+// The mark: a dot this far in from the top-right corner.
+constexpr double kMarkInset = 9;
+constexpr double kMarkRadius = 3;
+
+}  // namespace
 
 SkinnedButton::SkinnedButton(const ButtonLook& look, QWidget* parent) : QWidget(parent), look_(look) {
   setAttribute(Qt::WA_TranslucentBackground);
@@ -53,9 +60,21 @@ void SkinnedButton::show(const QString& name) {
   update();
 }
 
+void SkinnedButton::setMark(const QColor& colour) {
+  if (mark_ == colour) return;
+  mark_ = colour;
+  update();
+}
+
 void SkinnedButton::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.drawPixmap(rect(), picture_);
+  if (mark_.isValid()) {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(mark_);
+    p.drawEllipse(QPointF(width() - kMarkInset, kMarkInset), kMarkRadius, kMarkRadius);
+  }
   if (caption_.isEmpty()) return;
   p.setPen(captionColour_);
   p.drawText(rect().adjusted(marginFront_, 0, -marginBack_, 0), alignment_, caption_);

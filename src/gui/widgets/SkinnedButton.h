@@ -41,6 +41,10 @@ class SkinnedButton : public QWidget {
   // does only while a mouse is connected); clicks always count.
   void setFollowsPointer(bool follows);
   void setCaptionAlignment(Qt::Alignment alignment);
+  // A small dot in `colour` at the top right (an invalid colour: none), for
+  // a button whose action is due, such as Apply after an edit.
+  void setMark(const QColor& colour);
+  QColor mark() const { return mark_; }
 
  signals:
   void clicked();
@@ -67,6 +71,7 @@ class SkinnedButton : public QWidget {
   bool selected_ = false;
   bool followsPointer_ = true;
   Qt::Alignment alignment_ = Qt::AlignCenter;
+  QColor mark_;
   QString shown_;
   QPixmap picture_;
 };

@@ -51,8 +51,9 @@ std::unique_ptr<DeviceBackend> DeviceBackend::create(const DeviceBackendOptions&
   return b;
 }
 
-std::unique_ptr<DeviceBackend> DeviceBackend::over(std::unique_ptr<Transport> transport) {
+std::unique_ptr<DeviceBackend> DeviceBackend::over(std::unique_ptr<Transport> transport, Clock* clock) {
   std::unique_ptr<DeviceBackend> b(new DeviceBackend());
+  if (clock) b->clock_ = clock;
   b->base_ = std::move(transport);
   b->transport_ = b->base_.get();
   b->device_ = std::make_unique<HidDevice>(*b->transport_, b->clock());

@@ -28,8 +28,9 @@ class DeviceBackend {
   // Without a sink, traced reports go to stderr, one line each.
   static std::unique_ptr<DeviceBackend> create(const DeviceBackendOptions& options, std::string& error,
                                                TraceSink traceSink = {});
-  // Over a transport of the caller's (a virtual bus of a test), untraced.
-  static std::unique_ptr<DeviceBackend> over(std::unique_ptr<Transport> transport);
+  // Over a transport of the caller's (a virtual bus of a test), untraced;
+  // the protocol's waits go to `clock` when given (it must outlive this).
+  static std::unique_ptr<DeviceBackend> over(std::unique_ptr<Transport> transport, Clock* clock = nullptr);
   ~DeviceBackend();
 
   Transport& transport() { return *transport_; }

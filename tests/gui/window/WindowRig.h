@@ -1,6 +1,8 @@
 #pragma once
 // The main window over a virtual HID bus: with the virtual mouse plugged in
-// or not, misbehaving on request, and the message boxes it shows.
+// or not, misbehaving on request, and the message boxes it shows. The
+// protocol's waits go to a fake clock and the presence poll ticks often, so
+// that a test waits only for the work itself.
 
 #include <memory>
 
@@ -10,6 +12,7 @@
 #include <QTest>
 
 #include "core/params/DefaultImages.h"
+#include "support/FakeClock.h"
 #include "core/skin/OrgSettings.h"
 #include "gui/app/MainWindow.h"
 #include "platform/virtual/VirtualHidBus.h"
@@ -27,27 +30,31 @@ struct WindowRig {
     auto owned = std::make_unique<VirtualHidBus>();
     bus = owned.get();
     if (plugged) owned->plug(VirtualHidBus::mouseInterface(), mouse);
-    window = std::make_unique<MainWindow>(org, DeviceBackend::over(std::move(owned)));
+    WindowSetup setup;
+    setup.poll.everyMs = kPollMs;
+    window = std::make_unique<MainWindow>(org, DeviceBackend::over(std::move(owned), clock.get()), std::move(setup));
     window->show();
   }
   ~WindowRig() { closeMessages(); }
 
-  // Runs cycles until one of `kind` has been handled.
-  bool waitFor(CycleKind kind, int timeoutMs = 15000) {
-    QSignalSpy spy(&window->controller(), &CycleController::cycleFinished);
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < timeoutMs) {
+  static constexpr int kPollMs = 200;
+
+  // Runs jobs until one named `name` ("poll", "read", ...) has finished.
+  bool waitFor(const QString& name, int timeoutMs = 15000) {
+    QSignalSpy spy(&window->controller(), &DeviceController::jobFinished);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (elapsed.elapsed() < timeoutMs) {
       for (const auto& args : spy) {
-        if (args.at(0).value<CycleKind>() == kind) return true;
+        if (args.at(0).toString() == name) return true;
       }
-      spy.wait(100);
+      spy.wait(20);
     }
     return false;
   }
   bool firstPoll() {
     window->startPolling();
-    return waitFor(CycleKind::Poll);
+    return waitFor("poll");
   }
 
   static QList<QMessageBox*> messages() {
@@ -67,6 +74,8 @@ struct WindowRig {
     QApplication::processEvents();
   }
 
+  // Shared with the device thread, which only appends to it.
+  std::unique_ptr<orva::test::FakeClock> clock = std::make_unique<orva::test::FakeClock>();
   std::shared_ptr<VirtualMouse> mouse;
   // Owned by the device thread; touch it only while no cycle runs.
   VirtualHidBus* bus = nullptr;

@@ -7,7 +7,8 @@
 
 #include "WindowRig.h"
 #include "core/io/FileIo.h"
-#include "gui/pages/PageGroup.h"
+#include "gui/device/jobs/SaveJob.h"
+#include "gui/device/jobs/WriteImageJob.h"
 #include "gui/pages/profile/ProfilePage.h"
 #include "support/PointerEvents.h"
 #include "support/TempFolder.h"
@@ -23,6 +24,8 @@ const QString kDeviceLost = "Please Connect the USB Device\n\nPlease check your 
 const QString kNoDevice = "Finding the specified device";
 
 SkinnedButton* pageButton(MainWindow& w, CommonAction action) { return w.buttons().button(action); }
+SkinnedButton* pageButton(MainWindow& w, PageId page) { return w.buttons().pageButton(page); }
+ProfilePage& profilePage(MainWindow& w) { return static_cast<ProfilePage&>(w.page(PageId::Profile1)); }
 
 TEST(MainWindowWithoutMouse, ShowsTheDefaultsCoveredWithTheDeviceLostDialog) {
   WindowRig rig(/*plugged=*/false);
@@ -31,10 +34,10 @@ TEST(MainWindowWithoutMouse, ShowsTheDefaultsCoveredWithTheDeviceLostDialog) {
   MainWindow& w = *rig.window;
   EXPECT_TRUE(w.covered());
   EXPECT_TRUE(w.NoDeviceState());
-  EXPECT_EQ(w.profilePage().keyCaption(1), "Left Click");  // default image 1
+  EXPECT_EQ(profilePage(w).keyCaption(1), "Left Click");  // default image 1
   // The cover lies over the page's controls, the common buttons over it.
   const auto topAt = [&](QWidget* control) { return w.childAt(control->geometry().center())->objectName(); };
-  EXPECT_EQ(topAt(w.profilePage().key(1)), "Disable_All");
+  EXPECT_EQ(topAt(profilePage(w).key(1)), "Disable_All");
   EXPECT_EQ(topAt(w.buttons().button(CommonAction::Apply)), "Btn_Apply");
   EXPECT_TRUE(w.controller().DevTimer().isActive());
   EXPECT_FALSE(w.controller().DevTimerFirst().isActive());
@@ -45,15 +48,16 @@ TEST(MainWindowWithoutMouse, EveryDeviceButtonAnswersFindingTheDevice) {
   ASSERT_TRUE(rig.firstPoll());
   WindowRig::closeMessages();
   MainWindow& w = *rig.window;
-  const CommonAction actions[] = {CommonAction::PageBreath, CommonAction::PageAdv, CommonAction::Read,
-                                  CommonAction::Apply,      CommonAction::Confirm, CommonAction::Default2,
-                                  CommonAction::Save,       CommonAction::Load};
-  for (CommonAction action : actions) {
-    SCOPED_TRACE(static_cast<int>(action));
-    click(pageButton(w, action));
+  const SkinnedButton* buttons[] = {
+      pageButton(w, PageId::Led),           pageButton(w, PageId::Advanced),      pageButton(w, CommonAction::Read),
+      pageButton(w, CommonAction::Apply),   pageButton(w, CommonAction::Confirm), pageButton(w, CommonAction::Default2),
+      pageButton(w, CommonAction::Save),    pageButton(w, CommonAction::Load)};
+  for (const SkinnedButton* button : buttons) {
+    SCOPED_TRACE(button->objectName().toStdString());
+    click(const_cast<SkinnedButton*>(button));
     QTRY_COMPARE_WITH_TIMEOUT(WindowRig::messageTexts(), QStringList{kNoDevice}, 2000);
     WindowRig::closeMessages();
-    EXPECT_EQ(w.currentPage(), Page::Profile1);
+    EXPECT_EQ(w.currentPage(), PageId::Profile1);
     EXPECT_TRUE(w.group(0).isVisible());
     EXPECT_TRUE(w.isVisible());  // Confirm did not close the window
   }
@@ -67,10 +71,10 @@ TEST(MainWindowWithMouse, ReadsTheMouseWhenItAppearsAndUncovers) {
   EXPECT_TRUE(WindowRig::messages().isEmpty());
   EXPECT_FALSE(w.covered());
   EXPECT_FALSE(w.NoDeviceState());
-  EXPECT_EQ(w.childAt(w.profilePage().key(1)->geometry().center()), w.profilePage().key(1));
+  EXPECT_EQ(w.childAt(profilePage(w).key(1)->geometry().center()), profilePage(w).key(1));
   EXPECT_TRUE(w.controller().mouseOpen());
-  EXPECT_EQ(w.profilePage().keyCaption(1), "Left Click");
-  EXPECT_EQ(w.profilePage().keyCaption(2), "Middle Click");
+  EXPECT_EQ(profilePage(w).keyCaption(1), "Left Click");
+  EXPECT_EQ(profilePage(w).keyCaption(2), "Middle Click");
 }
 
 TEST(MainWindowWithMouse, PageButtonsSwitchGroupsAndMarkTheCurrentPage) {
@@ -78,47 +82,45 @@ TEST(MainWindowWithMouse, PageButtonsSwitchGroupsAndMarkTheCurrentPage) {
   ASSERT_TRUE(rig.firstPoll());
   MainWindow& w = *rig.window;
   struct Row {
-    CommonAction button;
-    Page page;
+    PageId page;
     int group;
   };
-  const Row rows[] = {{CommonAction::PageBreath, Page::Led, 2},
-                      {CommonAction::PageAdv, Page::Advanced, 1},
-                      {CommonAction::PageMacro, Page::Macro, 3},
-                      {CommonAction::PageSecond, Page::Profile2, 0},
-                      {CommonAction::PageMain, Page::Profile1, 0}};
+  const Row rows[] = {{PageId::Led, 2},
+                      {PageId::Advanced, 1},
+                      {PageId::Macro, 3},
+                      {PageId::Profile2, 0},
+                      {PageId::Profile1, 0}};
   for (const Row& row : rows) {
     SCOPED_TRACE(static_cast<int>(row.page));
-    click(pageButton(w, row.button));
+    click(pageButton(w, row.page));
     EXPECT_EQ(w.currentPage(), row.page);
     for (int g = 0; g < 5; ++g) EXPECT_EQ(w.group(g).isVisible(), g == row.group) << "group " << g;
-    EXPECT_EQ(pageButton(w, row.button)->shownPicture(), "SetS_03");
+    EXPECT_EQ(pageButton(w, row.page)->shownPicture(), "SetS_03");
     // Hovering another page button and leaving it keeps the current one marked.
-    SkinnedButton* other = pageButton(w, row.button == CommonAction::PageAdv ? CommonAction::PageMain
-                                                                              : CommonAction::PageAdv);
+    SkinnedButton* other = pageButton(w, row.page == PageId::Advanced ? PageId::Profile1 : PageId::Advanced);
     enter(other);
     EXPECT_EQ(other->shownPicture(), "SetS_02");
     leave(other);
     EXPECT_EQ(other->shownPicture(), "SetS_01");
-    EXPECT_EQ(pageButton(w, row.button)->shownPicture(), "SetS_03");
+    EXPECT_EQ(pageButton(w, row.page)->shownPicture(), "SetS_03");
   }
-  EXPECT_EQ(w.controller().state().model.cb_KeyMode, 0);
-  click(pageButton(w, CommonAction::PageSecond));
-  EXPECT_EQ(w.controller().state().model.cb_KeyMode, 1);
+  EXPECT_EQ(w.document().params().model.cb_KeyMode, 0);
+  click(pageButton(w, PageId::Profile2));
+  EXPECT_EQ(w.document().params().model.cb_KeyMode, 1);
 }
 
 TEST(MainWindowWithMouse, ApplyWritesTheLongPressOptionToTheMouse) {
   WindowRig rig(true);
   ASSERT_TRUE(rig.firstPoll());
   MainWindow& w = *rig.window;
-  const bool before = w.controller().state().model.cb_MidPress;
-  QWidget* option = w.profilePage().findChild<QWidget*>("IB_ComboKey1");
+  const bool before = w.document().params().model.cb_MidPress;
+  QWidget* option = profilePage(w).findChild<QWidget*>("IB_ComboKey1");
   ASSERT_NE(option, nullptr);
   QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(3, 3));
-  EXPECT_EQ(w.controller().state().model.cb_MidPress, !before);
-  EXPECT_EQ(w.profilePage().optionPicture(1), before ? "CbS_D" : "CbS_E");
+  EXPECT_EQ(w.document().params().model.cb_MidPress, !before);
+  EXPECT_EQ(profilePage(w).optionPicture(1), before ? "CbS_D" : "CbS_E");
   click(pageButton(w, CommonAction::Apply));
-  ASSERT_TRUE(rig.waitFor(CycleKind::Apply));
+  ASSERT_TRUE(rig.waitFor("apply"));
   EXPECT_TRUE(WindowRig::messages().isEmpty());
   EXPECT_EQ((rig.mouse->memory()[1] & 1) != 0, !before);
   EXPECT_FALSE(w.covered());
@@ -140,7 +142,7 @@ TEST(MainWindowWithMouse, AMouseThatIsNotReadyStaysCoveredAndApplySaysFail) {
   EXPECT_EQ(hint->text(), QString::fromUtf8("滑鼠已連接，但尚未就緒（狀態 0x55）。"));
   w.Btn_LangClick(1);
   click(pageButton(w, CommonAction::Apply));
-  ASSERT_TRUE(rig.waitFor(CycleKind::Apply));
+  ASSERT_TRUE(rig.waitFor("apply"));
   EXPECT_EQ(WindowRig::messageTexts(), QStringList{"Fail"});
 }
 
@@ -151,14 +153,14 @@ TEST(MainWindowWithMouse, AReadThatBreaksOffKeepsWhatIsShownAndSaysSo) {
   ASSERT_TRUE(rig.firstPoll());
   MainWindow& w = *rig.window;
   ASSERT_FALSE(w.covered());
-  w.controller().state().model.cb_MidPress = !w.controller().state().model.cb_MidPress;  // an edit
-  const ParamModel edited = w.controller().state().model;
+  w.document().edit([](ParameterState& s) { s.model.cb_MidPress = !s.model.cb_MidPress; });  // an edit
+  const ParamModel edited = w.document().params().model;
   click(pageButton(w, CommonAction::Read));
-  ASSERT_TRUE(rig.waitFor(CycleKind::Read));
+  ASSERT_TRUE(rig.waitFor("read"));
   EXPECT_EQ(WindowRig::messageTexts(),
             QStringList{"Fail\n\nThe settings could not be read (the mouse stopped answering after chunk 15 of 43). "
                         "The window shows them as they were before."});
-  EXPECT_EQ(w.controller().state().model, edited);
+  EXPECT_EQ(w.document().params().model, edited);
 }
 
 TEST(MainWindowWithMouse, LoadRefusesAFileThatIsNoProfile) {
@@ -167,16 +169,16 @@ TEST(MainWindowWithMouse, LoadRefusesAFileThatIsNoProfile) {
   ASSERT_TRUE(rig.firstPoll());
   MainWindow& w = *rig.window;
   const VirtualMouse::Memory before = rig.mouse->memory();
-  const ParamModel model = w.controller().state().model;
+  const ParamModel model = w.document().params().model;
   std::string error;
   ASSERT_TRUE(writeFileAtomically(folder / "empty.bin", std::vector<std::uint8_t>{}, error));
-  w.controller().Load(folder / "empty.bin");
-  ASSERT_TRUE(rig.waitFor(CycleKind::Load));
+  w.controller().submit(WriteImageJob::profile(folder / "empty.bin"));
+  ASSERT_TRUE(rig.waitFor("load"));
   EXPECT_EQ(WindowRig::messageTexts(),
             QStringList{"BIN file type error\n\n" + QString::fromStdString((folder / "empty.bin").string()) +
                         " is 0 bytes long, not 2048"});
   EXPECT_EQ(rig.mouse->memory(), before);  // an empty file never resets the mouse
-  EXPECT_EQ(w.controller().state().model, model);
+  EXPECT_EQ(w.document().params().model, model);
   EXPECT_FALSE(w.covered());
   WindowRig::closeMessages();
 
@@ -215,13 +217,13 @@ TEST(MainWindowWithMouse, LoadWritesTheFileAndSaveWritesTheMouse) {
   Image image = *builtInDefaultImage(2);  // differs from image 1 in four bytes
   std::string error;
   ASSERT_TRUE(writeFileAtomically(folder / "two.bin", image, error)) << error;
-  w.controller().Load(folder / "two.bin");
-  ASSERT_TRUE(rig.waitFor(CycleKind::Load));
+  w.controller().submit(WriteImageJob::profile(folder / "two.bin"));
+  ASSERT_TRUE(rig.waitFor("load"));
   EXPECT_TRUE(WindowRig::messages().isEmpty());
   EXPECT_TRUE(std::equal(image.begin(), image.end(), rig.mouse->memory().begin()));
 
-  w.controller().Save(folder / "saved");
-  ASSERT_TRUE(rig.waitFor(CycleKind::Save));
+  w.controller().submit(std::make_shared<SaveJob>(folder / "saved"));
+  ASSERT_TRUE(rig.waitFor("save"));
   EXPECT_TRUE(WindowRig::messages().isEmpty());  // a save that worked says nothing
   EXPECT_FALSE(w.covered());
   const auto saved = readWholeFile(folder / "saved.bin", error, kImageSize);
@@ -233,15 +235,15 @@ TEST(MainWindowWithMouse, ResetWritesTheFactoryImageWhole) {
   WindowRig rig(true, shippedSettings(), {}, *builtInDefaultImage(2));
   ASSERT_TRUE(rig.firstPoll());
   MainWindow& w = *rig.window;
-  w.controller().state().model.cb_MidPress = !w.controller().state().model.cb_MidPress;  // an edit Reset replaces
+  w.document().edit([](ParameterState& s) { s.model.cb_MidPress = !s.model.cb_MidPress; });  // an edit Reset replaces
   click(pageButton(w, CommonAction::Default1));
-  ASSERT_TRUE(rig.waitFor(CycleKind::Default));
+  ASSERT_TRUE(rig.waitFor("default"));
   EXPECT_TRUE(WindowRig::messages().isEmpty());
   const Image factory = *builtInDefaultImage(1);
   EXPECT_TRUE(std::equal(factory.begin(), factory.end(), rig.mouse->memory().begin()));
   ParameterState expected;
   InitNoDevice(expected);
-  EXPECT_EQ(w.controller().state().model, expected.model);
+  EXPECT_EQ(w.document().params().model, expected.model);
   EXPECT_FALSE(w.covered());
 }
 
@@ -250,7 +252,7 @@ TEST(MainWindowWithMouse, ConfirmAppliesThenCloses) {
   ASSERT_TRUE(rig.firstPoll());
   MainWindow& w = *rig.window;
   click(pageButton(w, CommonAction::Confirm));
-  ASSERT_TRUE(rig.waitFor(CycleKind::Apply));
+  ASSERT_TRUE(rig.waitFor("apply"));
   QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible(), 2000);
 }
 
@@ -260,26 +262,26 @@ TEST(MainWindowWithMouse, LosingTheMouseShowsTheDefaultsAndTheDialog) {
   MainWindow& w = *rig.window;
   ParameterState factory;
   InitNoDevice(factory);
-  ASSERT_NE(w.controller().state().model, factory.model);
-  click(pageButton(w, CommonAction::PageBreath));
+  ASSERT_NE(w.document().params().model, factory.model);
+  click(pageButton(w, PageId::Led));
   ASSERT_FALSE(w.controller().busy());
   rig.bus->unplug("virtual:mouse");
-  ASSERT_TRUE(rig.waitFor(CycleKind::Poll));  // the next tick, 3 s on
+  ASSERT_TRUE(rig.waitFor("poll"));  // the next tick
   EXPECT_EQ(WindowRig::messageTexts(), QStringList{kDeviceLost});
   EXPECT_TRUE(w.covered());
   EXPECT_TRUE(w.NoDeviceState());
   EXPECT_FALSE(w.controller().mouseOpen());
-  EXPECT_EQ(w.currentPage(), Page::Profile1);
+  EXPECT_EQ(w.currentPage(), PageId::Profile1);
   EXPECT_TRUE(w.group(0).isVisible());
-  EXPECT_EQ(w.controller().state().model, factory.model);  // the factory image again
+  EXPECT_EQ(w.document().params().model, factory.model);  // the factory image again
 }
 
 TEST(MainWindowLanguages, SwitchingTranslatesFunctionNamesAndKeepsTheRest) {
   WindowRig rig(true);
   ASSERT_TRUE(rig.firstPoll());
   MainWindow& w = *rig.window;
-  click(pageButton(w, CommonAction::PageAdv));
-  w.profilePage().setKeyCaption(3, "My macro");  // a macro's name is not a text of the tables
+  click(pageButton(w, PageId::Advanced));
+  profilePage(w).key(3)->setCaption("My macro");  // a macro's name is not a text of the tables
   struct Row {
     int language;
     QString key1, apply;
@@ -290,10 +292,10 @@ TEST(MainWindowLanguages, SwitchingTranslatesFunctionNamesAndKeepsTheRest) {
     click(pageButton(w, row.language == 1 ? CommonAction::Lang1 : row.language == 2 ? CommonAction::Lang2
                                                                                     : CommonAction::Lang3));
     EXPECT_EQ(w.LanguageIndex(), row.language);
-    if (!row.key1.isEmpty()) EXPECT_EQ(w.profilePage().keyCaption(1), row.key1);
+    if (!row.key1.isEmpty()) EXPECT_EQ(profilePage(w).keyCaption(1), row.key1);
     if (!row.apply.isEmpty()) EXPECT_EQ(pageButton(w, CommonAction::Apply)->caption(), row.apply);
-    EXPECT_EQ(w.profilePage().keyCaption(3), "My macro");
-    EXPECT_EQ(w.currentPage(), Page::Advanced);
+    EXPECT_EQ(profilePage(w).keyCaption(3), "My macro");
+    EXPECT_EQ(w.currentPage(), PageId::Advanced);
     EXPECT_TRUE(w.group(1).isVisible());
     EXPECT_EQ(pageButton(w, CommonAction::Lang1)->shownPicture(), row.language == 1 ? "Lang_03" : "Lang_01");
   }
@@ -315,8 +317,8 @@ TEST(MainWindowLanguages, TheLayoutMovesAndHidesControls) {
     EXPECT_EQ(pageButton(w, CommonAction::Lang1)->pos(), row.lang1);
     EXPECT_EQ(pageButton(w, CommonAction::Lang2)->pos(), row.lang2);
     EXPECT_EQ(pageButton(w, CommonAction::Lang3)->isVisible(), row.lang3Shown);
-    EXPECT_EQ(w.profilePage().key(6)->isVisible(), row.key6Shown);
-    EXPECT_EQ(w.profilePage().key(7)->isVisible(), row.key7Shown);
+    EXPECT_EQ(profilePage(w).key(6)->isVisible(), row.key6Shown);
+    EXPECT_EQ(profilePage(w).key(7)->isVisible(), row.key7Shown);
   }
   EXPECT_EQ(pageButton(w, CommonAction::Lang3)->caption(), "繁體中文");
 }
@@ -327,7 +329,7 @@ TEST(MainWindowCaptions, RollOnlyWhenSwitchedOn) {
     OrgSettings org = shippedSettings();
     org.TR_Enable = rolling;
     WindowRig rig(false, org);
-    SkinnedButton* profile1 = pageButton(*rig.window, CommonAction::PageMain);
+    SkinnedButton* profile1 = pageButton(*rig.window, PageId::Profile1);
     ASSERT_EQ(profile1->caption(), "Profile1");
     QElapsedTimer clock;
     clock.start();

@@ -60,7 +60,9 @@ TEST(MacroEventLine, EventBytesAndTheirLengths) {
   for (auto [byte, length] : rows) {
     const auto b = static_cast<std::uint8_t>(byte);
     EXPECT_EQ(isEventByte(b), length != 0) << byte;
-    if (length) EXPECT_EQ(eventLength(b), length) << byte;
+    if (length) {
+      EXPECT_EQ(eventLength(b), length) << byte;
+    }
   }
 }
 

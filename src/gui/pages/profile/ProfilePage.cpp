@@ -1,44 +1,57 @@
 #include "gui/pages/profile/ProfilePage.h"
 
+#include "core/session/ButtonNames.h"
+#include "core/skin/ControlExpansion.h"
+#include "core/skin/Languages.h"
 #include "gui/widgets/SkinPictures.h"
 #include "gui/widgets/SkinStyle.h"
 
 namespace orva::gui {
 namespace {
 
-const ButtonLook kKeyLook{"KeyS_01", "KeyS_02", "", ""};
 constexpr int kProfilePicture = 1;
+constexpr int kGunOption = 3;
 
 }  // namespace
 
-ProfilePage::ProfilePage(QWidget* parent) : PageGroup(kProfilePicture, parent) {
-  for (int n = 1; n <= kButtons; ++n) {
-    auto* key = new SkinnedButton(kKeyLook, this);
-    key->setObjectName(QString("Key%1").arg(n));
-    connect(key, &SkinnedButton::clicked, this, [this, n] { emit keyClicked(n); });
-    keys_[n - 1] = key;
-  }
-  for (int option = 1; option <= kLongPressOptions; ++option) {
-    auto* image = new ClickLabel(this);
-    image->setObjectName(QString("Img_ComboKey%1").arg(option));
-    auto* label = new ClickLabel(this);
-    label->setObjectName(QString("IB_ComboKey%1").arg(option));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    for (ClickLabel* w : {image, label}) {
-      connect(w, &ClickLabel::clicked, this, [this, option] { emit optionClicked(option); });
+ProfilePage::ProfilePage(PageServices& services, QWidget* parent)
+    : WindowPage(kProfilePicture, services, parent) {
+  // The controls as the page tables describe them; profile 2 with the gun
+  // option has them all.
+  for (const ExpandedControl& control : expandPage(PageId::Profile2, {.gunOption = true})) {
+    const QString name = QString::fromStdString(control.name);
+    const int n = control.index;
+    if (control.row.name == "Key#") {
+      const QString picture = QString::fromStdString(control.picture);
+      auto* key = new SkinnedButton({picture, "KeyS_02", "", ""}, this);
+      key->setObjectName(name);
+      connect(key, &SkinnedButton::clicked, this, [this, n] { emit keyClicked(n); });
+      keys_[n - 1] = key;
+    } else if (control.row.name == "Img_ComboKey#" || control.row.name == "IB_ComboKey#") {
+      auto* label = new ClickLabel(this);
+      label->setObjectName(name);
+      connect(label, &ClickLabel::clicked, this, [this, n] {
+        this->services().hideAllMenus();
+        document().edit([n](ParameterState& state) { IB_ComboKeyClick(state.model, n); });
+      });
+      if (control.kind == ControlKind::Label) {
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        optionLabels_[n - 1] = label;
+        optionCaptions_[n - 1] = control.caption;
+      } else {
+        optionImages_[n - 1] = label;
+        optionPictures_[n - 1] = QString::fromStdString(control.picture);
+        label->setPixmap(skinPicture(optionPictures_[n - 1]));
+        label->adjustSize();
+      }
     }
-    optionImages_[option - 1] = image;
-    optionLabels_[option - 1] = label;
-    optionPictures_[option - 1] = "CbS_D";
-    image->setPixmap(skinPicture("CbS_D"));
-    image->adjustSize();
   }
 }
 
 void ProfilePage::applyLayout(const LayoutFile& layout) {
+  WindowPage::applyLayout(layout);
   captionPoints_ = layout.value("Size_C");
   captionColour_ = layoutColour(layout.colour("Color_C"));
-  setPicturePosition({layout.value("P1_X"), layout.value("P1_Y")});
   const int width = layout.value("Key_Width");
   for (int n = 1; n <= kButtons; ++n) {
     SkinnedButton* key = keys_[n - 1];
@@ -65,6 +78,43 @@ void ProfilePage::applyLayout(const LayoutFile& layout) {
   setFontFamily(family_);
 }
 
+void ProfilePage::applyTexts(const LanguageTable& texts) {
+  texts_ = texts;
+  setFontFamily(QString::fromStdString(texts.fontName()));
+  for (int option = 1; option <= kLongPressOptions; ++option) {
+    optionLabels_[option - 1]->setText(QString::fromStdString(captionText(optionCaptions_[option - 1], texts)));
+  }
+  // The button labels keep what they show, in the new language when it is
+  // a text of the tables (a function name) and as it is otherwise (a macro).
+  services().roller.restore();
+  for (SkinnedButton* key : keys_) {
+    const std::string textKey = FindTextKey(key->caption().toStdString());
+    if (!textKey.empty()) key->setCaption(QString::fromStdString(texts.text(textKey)));
+  }
+}
+
+void ProfilePage::showDocument() {
+  refreshKeys();
+  showOptions();
+}
+
+void ProfilePage::pageShown(PageId page) {
+  const int profile = page == PageId::Profile2 ? 2 : 1;
+  gunWanted_ = profile == 2 && services().org.GD_Enable;
+  showOption(kGunOption);
+  document().setActiveProfile(profile);
+  document().edit([profile](ParameterState& state) { state.model.cb_KeyMode = profile - 1; });
+}
+
+void ProfilePage::refreshKeys() {
+  if (!texts_) return;
+  const PageServices& s = services();
+  const KeyNames names = buttonNames(document().params(), keyNaming(s.org, texts_->lookup(), s.gunScripts));
+  const ProfileNames& shown = document().ActiveProfile() == 2 ? names.ProfileNames2 : names.ProfileNames1;
+  s.roller.restore();
+  for (int n = 1; n <= kButtons; ++n) keys_[n - 1]->setCaption(QString::fromStdString(shown[n - 1]));
+}
+
 void ProfilePage::setFontFamily(const QString& family) {
   family_ = family;
   for (SkinnedButton* key : keys_) key->setCaptionStyle(captionFont(family, captionPoints_), captionColour_);
@@ -76,11 +126,8 @@ void ProfilePage::setFontFamily(const QString& family) {
   }
 }
 
-void ProfilePage::setOptionCaption(int option, const QString& caption) {
-  optionLabels_[option - 1]->setText(caption);
-}
-
-void ProfilePage::showOptions(const ParamModel& model) {
+void ProfilePage::showOptions() {
+  const ParamModel& model = document().params().model;
   for (int option = 1; option <= kLongPressOptions; ++option) {
     const QString name = longPressOption(model, option) ? "CbS_E" : "CbS_D";
     if (optionPictures_[option - 1] == name) continue;
@@ -89,13 +136,10 @@ void ProfilePage::showOptions(const ParamModel& model) {
   }
 }
 
-void ProfilePage::setGunOptionWanted(bool wanted) {
-  gunWanted_ = wanted;
-  showOption(3);
-}
-
 void ProfilePage::showOption(int option) {
-  const bool shown = optionEnabled_[option - 1] && (option != 3 || gunWanted_);
+  // The gun-key option is on the page only on profile 2 with the gun items;
+  // the layout can leave any option off (ComboKey<n>_Enable).
+  const bool shown = optionEnabled_[option - 1] && (option != kGunOption || gunWanted_);
   optionImages_[option - 1]->setVisible(shown);
   optionLabels_[option - 1]->setVisible(shown);
 }

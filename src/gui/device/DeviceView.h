@@ -1,6 +1,6 @@
 #pragma once
-// What the device cycles need of the window: covering it, the loading
-// window, messages, and showing what a cycle took in.
+// What device jobs need of the window: covering it, the loading window,
+// messages, and what follows a check of the mouse.
 
 #include <functional>
 #include <string>
@@ -11,9 +11,9 @@
 
 namespace orva::gui {
 
-class CycleView {
+class DeviceView {
  public:
-  virtual ~CycleView() = default;
+  virtual ~DeviceView() = default;
 
   virtual void cover(bool covered) = 0;
   virtual bool isCovered() const = 0;
@@ -32,9 +32,8 @@ class CycleView {
   // The readiness and identity check of an open mouse came to `info`; the
   // window tells a mouse that is there but unusable by its hint line.
   virtual void deviceChecked(const DevInfo& info) = 0;
-  // The state changed under the controls (read, default, load): show it.
-  virtual void stateTakenIn() = 0;
-  // A read cycle finished: the device-independent page state is back.
+  // A read of the mouse finished and is in the document: the pages that
+  // depend on a mouse come back.
   virtual void readFinished() = 0;
   virtual void closeWindow() = 0;
 };

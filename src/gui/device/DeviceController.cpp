@@ -1,0 +1,95 @@
+#include "gui/device/DeviceController.h"
+
+#include "gui/device/jobs/PollJob.h"
+
+namespace orva::gui {
+
+DeviceController::DeviceController(std::unique_ptr<DeviceBackend> backend, const AcceptedIdentities& identities,
+                                   const ImageBackups& backups, DeviceView& view, Document& document,
+                                   PollIntervals intervals, QObject* parent)
+    : QObject(parent), view_(view), document_(document) {
+  qRegisterMetaType<DeviceJobPtr>();
+  qRegisterMetaType<UiCall>();
+  DevTimerFirst_.setInterval(intervals.firstMs);
+  DevTimer_.setInterval(intervals.everyMs);
+  connect(&DevTimerFirst_, &QTimer::timeout, this, &DeviceController::DevTimerTimer);
+  connect(&DevTimer_, &QTimer::timeout, this, &DeviceController::DevTimerTimer);
+
+  worker_ = new DeviceWorker(std::move(backend), identities, backups);
+  worker_->moveToThread(&thread_);
+  connect(&thread_, &QThread::finished, worker_, &QObject::deleteLater);
+  connect(worker_, &DeviceWorker::cycleStarted, this, &DeviceController::onCycleStarted);
+  connect(worker_, &DeviceWorker::progress, this,
+          [this](int chunk, int count) { view_.setLoadingProgress(chunk, count); });
+  connect(worker_, &DeviceWorker::posted, this, [](const UiCall& call) { call(); });
+  connect(worker_, &DeviceWorker::finished, this, &DeviceController::onFinished);
+  thread_.setObjectName("device");
+  thread_.start();
+}
+
+DeviceController::~DeviceController() {
+  // A running write is finished, not cut off: the mouse is never left in
+  // the middle of one. Long jobs that look at cancelled() stop.
+  if (current_) current_->cancel();
+  for (const DeviceJobPtr& job : queue_) job->cancel();
+  thread_.quit();
+  thread_.wait();
+}
+
+void DeviceController::startPolling() { DevTimerFirst_.start(); }
+
+void DeviceController::DevTimerTimer() {
+  // One tick at a time; a tick that comes while a job runs is dropped.
+  if (busy()) return;
+  submit(std::make_shared<PollJob>());
+}
+
+void DeviceController::submit(DeviceJobPtr job) {
+  queue_.push_back(std::move(job));
+  startNext();
+}
+
+void DeviceController::startNext() {
+  if (current_ || queue_.empty()) return;
+  current_ = std::move(queue_.front());
+  queue_.pop_front();
+  current_->start(document_);
+  coveredBefore_ = view_.isCovered();
+  QMetaObject::invokeMethod(worker_, "run", Qt::QueuedConnection, Q_ARG(orva::gui::DeviceJobPtr, current_));
+}
+
+void DeviceController::onCycleStarted() {
+  DevTimer_.stop();
+  view_.cover(true);
+  view_.setLoadingProgress(0, 0);
+  view_.ShowLoading();
+}
+
+void DeviceController::onFinished(DeviceJobPtr job, bool mouseOpen) {
+  current_.reset();
+  if (mouseOpen_ != mouseOpen) {
+    mouseOpen_ = mouseOpen;
+    view_.mouseOpenChanged(mouseOpen_);
+  }
+  job->finish(*this);
+  emit jobFinished(job->name());
+  startNext();
+}
+
+void DeviceController::endCycle(bool uncover) {
+  view_.hideLoading();
+  restartPoll();
+  view_.cover(uncover ? false : coveredBefore_);
+}
+
+void DeviceController::restoreCover() {
+  view_.hideLoading();
+  view_.cover(coveredBefore_);
+}
+
+void DeviceController::restartPoll() {
+  DevTimerFirst_.stop();
+  DevTimer_.start();
+}
+
+}  // namespace orva::gui

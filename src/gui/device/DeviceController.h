@@ -1,0 +1,78 @@
+#pragma once
+// The window's side of the device work: the presence-poll timers and the
+// queue of jobs handed to the device thread. The window never waits for the
+// mouse: jobs go to the device thread and come back as queued signals.
+
+#include <deque>
+#include <memory>
+
+#include <QObject>
+#include <QThread>
+#include <QTimer>
+
+#include "core/device/Discovery.h"
+#include "gui/device/DeviceView.h"
+#include "gui/device/DeviceWorker.h"
+#include "gui/document/Document.h"
+#include "platform/link/DeviceBackend.h"
+
+namespace orva::gui {
+
+// The presence poll: the first tick soon after start, then one every few
+// seconds.
+struct PollIntervals {
+  int firstMs = 20;
+  int everyMs = 3000;
+};
+
+class DeviceController : public QObject, private JobHost {
+  Q_OBJECT
+ public:
+  DeviceController(std::unique_ptr<DeviceBackend> backend, const AcceptedIdentities& identities,
+                   const ImageBackups& backups, DeviceView& view, Document& document, PollIntervals intervals,
+                   QObject* parent = nullptr);
+  ~DeviceController() override;
+
+  // A mouse is open (the device gate lets operations through).
+  bool mouseOpen() const { return mouseOpen_; }
+  // A job is running or waiting.
+  bool busy() const { return current_ || !queue_.empty(); }
+
+  void startPolling();
+  // Runs `job` after those before it.
+  void submit(DeviceJobPtr job);
+
+  QTimer& DevTimerFirst() override { return DevTimerFirst_; }
+  QTimer& DevTimer() override { return DevTimer_; }
+
+ signals:
+  // A job finished (tests and measurements wait for it).
+  void jobFinished(const QString& name);
+
+ private:
+  void DevTimerTimer();
+  void startNext();
+  void onCycleStarted();
+  void onFinished(DeviceJobPtr job, bool mouseOpen);
+
+  // JobHost
+  Document& document() override { return document_; }
+  DeviceView& view() override { return view_; }
+  void endCycle(bool uncover) override;
+  void restoreCover() override;
+  void restartPoll() override;
+  QObject* owner() override { return this; }
+
+  DeviceView& view_;
+  Document& document_;
+  bool mouseOpen_ = false;
+  DeviceJobPtr current_;  // on the device thread now
+  bool coveredBefore_ = false;
+  std::deque<DeviceJobPtr> queue_;
+  QTimer DevTimerFirst_;
+  QTimer DevTimer_;
+  QThread thread_;
+  DeviceWorker* worker_ = nullptr;  // lives on thread_, deleted when it ends
+};
+
+}  // namespace orva::gui

@@ -1,0 +1,72 @@
+#include "gui/document/Document.h"
+
+namespace orva::gui {
+
+Document::Document(QObject* parent) : QObject(parent) {}
+
+bool Document::differsFromMouse() const {
+  switch (mouseHolds_) {
+    case MouseHolds::Nothing: return false;
+    case MouseHolds::Unknown: return true;
+    case MouseHolds::Known: return settingsOf(params_) != held_;
+  }
+  return false;
+}
+
+void Document::edit(const std::function<void(ParameterState&)>& change) {
+  change(params_);
+  emit changed();
+}
+
+void Document::setActiveProfile(int profile) {
+  if (ActiveProfile_ == profile) return;
+  ActiveProfile_ = profile;
+  emit changed();
+}
+
+void Document::showNoDevice(const ParameterState& defaults) {
+  params_ = defaults;
+  mouseHolds_ = MouseHolds::Nothing;
+  emit changed();
+}
+
+void Document::takeRead(const ParameterState& read) {
+  params_ = read;
+  LedType_ = read.model.ledType;
+  held_ = settingsOf(read);
+  mouseHolds_ = MouseHolds::Known;
+  emit changed();
+}
+
+void Document::takeApplied(const ParameterState& applied, ApplyOutcome outcome) {
+  params_.DataBuf = applied.DataBuf;
+  params_.sections = applied.sections;
+  params_.macroBufferLow = applied.macroBufferLow;
+  params_.macroBufferHigh = applied.macroBufferHigh;
+  params_.macroSlots = applied.macroSlots;
+  params_.mouseImage = applied.mouseImage;
+  wrote(applied, outcome == ApplyOutcome::Written, outcome == ApplyOutcome::DeviceFailed);
+  emit changed();
+}
+
+void Document::takeWritten(const ParameterState& written, WriteOutcome outcome) {
+  params_ = written;
+  const bool begun = outcome == WriteOutcome::Fail || outcome == WriteOutcome::Aborted;
+  wrote(written, outcome == WriteOutcome::Verified, begun);
+  emit changed();
+}
+
+void Document::wrote(const ParameterState& sent, bool complete, bool begun) {
+  if (complete) {
+    held_ = settingsOf(sent);
+    mouseHolds_ = MouseHolds::Known;
+  } else if (begun && mouseHolds_ != MouseHolds::Nothing) {
+    mouseHolds_ = MouseHolds::Unknown;
+  }
+}
+
+Document::Settings Document::settingsOf(const ParameterState& state) {
+  return {state.model, state.ProfileCodes1, state.ProfileCodes2, state.fireMacroBlocks};
+}
+
+}  // namespace orva::gui

@@ -1,0 +1,76 @@
+#pragma once
+// The settings the window shows and edits, owned by the UI thread: the
+// working copy of the mouse's image, the model, the button codes, the macro
+// and fire areas, and the window's own state (ActiveProfile, LedType).
+// Pages read it, edit it through edit() and follow `changed`. Device jobs
+// take a copy when they start and hand their result back through one of the
+// take...() rules, each of which says what the result replaces.
+
+#include <functional>
+#include <optional>
+
+#include <QObject>
+
+#include "core/session/ParameterCycles.h"
+
+namespace orva::gui {
+
+class Document : public QObject {
+  Q_OBJECT
+ public:
+  explicit Document(QObject* parent = nullptr);
+
+  const ParameterState& params() const { return params_; }
+  // The profile shown on the button page, 1 or 2: the profile Apply makes
+  // the mouse's active one.
+  int ActiveProfile() const { return ActiveProfile_; }
+  // The LED kind of the last read; the kind chosen since then is in the
+  // model and reaches the mouse only with the next write.
+  std::optional<LedType> ledType() const { return LedType_; }
+  // Whether Apply would change what the mouse holds: the settings differ
+  // from those last read, applied or written, or a write broke off so that
+  // no one knows what it holds. False without a mouse.
+  bool differsFromMouse() const;
+
+  // A page's edit: `change` edits the working copy, then `changed` follows.
+  void edit(const std::function<void(ParameterState&)>& change);
+  void setActiveProfile(int profile);
+
+  // No mouse: `defaults` are shown and there is nothing to compare with.
+  void showNoDevice(const ParameterState& defaults);
+  // A read replaces everything with what the mouse holds.
+  void takeRead(const ParameterState& read);
+  // An apply changes only what its rewrite changed: the image, its
+  // sections, the macro slots and areas and the known memory; edits made
+  // while it ran stay.
+  void takeApplied(const ParameterState& applied, ApplyOutcome outcome);
+  // A whole-image write (a default or a profile file) replaces everything.
+  void takeWritten(const ParameterState& written, WriteOutcome outcome);
+
+ signals:
+  void changed();
+
+ private:
+  // What Apply writes of the settings the pages edit.
+  struct Settings {
+    ParamModel model;
+    ProfileCodes ProfileCodes1;
+    ProfileCodes ProfileCodes2;
+    std::array<FireMacroBlock, kFireMacroCount> fireMacroBlocks{};
+    bool operator==(const Settings&) const = default;
+  };
+  enum class MouseHolds { Nothing, Known, Unknown };
+  static Settings settingsOf(const ParameterState& state);
+  // After a write: `sent` is what the mouse holds now when the write
+  // completed; a write that stopped half-way leaves it unknown, one that
+  // never began leaves it as it was.
+  void wrote(const ParameterState& sent, bool complete, bool begun);
+
+  ParameterState params_;
+  int ActiveProfile_ = 1;
+  std::optional<LedType> LedType_;
+  MouseHolds mouseHolds_ = MouseHolds::Nothing;
+  Settings held_;  // while Known: what the mouse holds
+};
+
+}  // namespace orva::gui

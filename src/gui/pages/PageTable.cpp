@@ -1,0 +1,28 @@
+#include "gui/pages/PageTable.h"
+
+#include "gui/pages/profile/ProfilePage.h"
+
+namespace orva::gui {
+namespace {
+
+// A page whose controls are still to come: its picture only.
+PageRow pictureOnly(PageId page, int pictureNumber) {
+  return {{page}, [pictureNumber](PageServices& services, QWidget* parent) {
+            return new WindowPage(pictureNumber, services, parent);
+          }};
+}
+
+}  // namespace
+
+std::vector<PageRow> windowPages() {
+  return {
+      {{PageId::Profile1, PageId::Profile2},
+       [](PageServices& services, QWidget* parent) { return new ProfilePage(services, parent); }},
+      pictureOnly(PageId::Advanced, 2),
+      pictureOnly(PageId::Led, 3),
+      pictureOnly(PageId::Macro, 4),
+      pictureOnly(PageId::Fire, 5),
+  };
+}
+
+}  // namespace orva::gui

@@ -1,0 +1,19 @@
+#include "gui/pages/WindowPage.h"
+
+namespace orva::gui {
+
+WindowPage::WindowPage(int pictureNumber, PageServices& services, QWidget* parent)
+    : PageGroup(pictureNumber, parent), services_(services) {}
+
+void WindowPage::applyLayout(const LayoutFile& layout) {
+  const std::string stem = "P" + std::to_string(pictureNumber());
+  setPicturePosition({layout.value(stem + "_X"), layout.value(stem + "_Y")});
+}
+
+// A page that only shows its picture has no texts, state or pop-ups of its own.
+void WindowPage::applyTexts(const LanguageTable&) {}
+void WindowPage::showDocument() {}
+void WindowPage::pageShown(PageId) {}
+void WindowPage::closePopups() {}
+
+}  // namespace orva::gui

@@ -1,0 +1,54 @@
+#pragma once
+// What the main window needs of a page: it applies the layout and the
+// texts of the language shown, shows the document when it changes, closes
+// its pop-ups (HideAllMenu) and hears when it becomes the current page. A
+// page edits the document through Document::edit, which tells every page
+// and the Apply button.
+
+#include <functional>
+
+#include "core/fire/GunKeyScriptStore.h"
+#include "core/skin/LanguageTable.h"
+#include "core/skin/LayoutFile.h"
+#include "core/skin/OrgSettings.h"
+#include "core/skin/PageControls.h"
+#include "gui/document/Document.h"
+#include "gui/pages/PageGroup.h"
+#include "gui/widgets/CaptionRoller.h"
+
+namespace orva::gui {
+
+// What the window lends its pages.
+struct PageServices {
+  Document& document;
+  const OrgSettings& org;
+  const fire::GunKeyScriptStore& gunScripts;
+  CaptionRoller& roller;
+  std::function<void()> hideAllMenus;  // closes every page's pop-ups
+};
+
+class WindowPage : public PageGroup {
+  Q_OBJECT
+ public:
+  // `pictureNumber`: k of the page pictures "L<n>_Back<k>", placed at the
+  // layout's P<k>_X, P<k>_Y.
+  WindowPage(int pictureNumber, PageServices& services, QWidget* parent);
+
+  virtual void applyLayout(const LayoutFile& layout);
+  virtual void applyTexts(const LanguageTable& texts);
+  // The document changed: show what it holds now.
+  virtual void showDocument();
+  // The page became the current one, as `page` (the profile pages share one
+  // widget).
+  virtual void pageShown(PageId page);
+  virtual void closePopups();
+
+ protected:
+  PageServices& services() { return services_; }
+  Document& document() { return services_.document; }
+
+ private:
+  PageServices& services_;
+};
+
+}  // namespace orva::gui
