@@ -1,0 +1,173 @@
+// The seams the pages grow on: a page registered in the page table is laid
+// out, captioned, shown the document and asked to close its pop-ups; jobs
+// run on the device thread and finish on the UI thread, long ones stream
+// and stop when cancelled; Apply is marked while the mouse holds something
+// else.
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+#include <QThread>
+
+#include "WindowRig.h"
+#include "gui/pages/profile/ProfilePage.h"
+#include "support/PointerEvents.h"
+
+namespace orva::gui::test {
+namespace {
+
+using orva::test::click;
+
+// A page that notes what the window asks of it.
+class ProbePage final : public WindowPage {
+ public:
+  using WindowPage::WindowPage;
+  void applyLayout(const LayoutFile& layout) override {
+    WindowPage::applyLayout(layout);
+    ++layouts;
+  }
+  void applyTexts(const LanguageTable& texts) override { applyText = QString::fromStdString(texts.text("Str001")); }
+  void showDocument() override { ++documents; }
+  void pageShown(PageId page) override { shownAs.push_back(page); }
+  void closePopups() override { ++popupsClosed; }
+
+  int layouts = 0;
+  QString applyText;
+  int documents = 0;
+  std::vector<PageId> shownAs;
+  int popupsClosed = 0;
+};
+
+struct ProbeRig {
+  ProbeRig() {
+    WindowSetup setup;
+    setup.pages = windowPages();
+    setup.pages.back() = {{PageId::Fire}, [this](PageServices& services, QWidget* parent) {
+                             probe = new ProbePage(5, services, parent);
+                             return probe;
+                           }};
+    window = std::make_unique<MainWindow>(shippedSettings(), DeviceBackend::over(std::make_unique<VirtualHidBus>()),
+                                          std::move(setup));
+  }
+  ProbePage* probe = nullptr;
+  std::unique_ptr<MainWindow> window;
+};
+
+TEST(PageTable, ARegisteredPageIsLaidOutCaptionedShownAndClosed) {
+  ProbeRig rig;
+  MainWindow& w = *rig.window;
+  ProbePage& probe = *rig.probe;
+  EXPECT_GE(probe.layouts, 1);
+  EXPECT_EQ(probe.applyText, "Apply");
+  EXPECT_GE(probe.documents, 1);  // the defaults of the no-device state
+
+  const int layouts = probe.layouts;
+  w.Btn_LangClick(2);
+  EXPECT_EQ(probe.layouts, layouts + 1);
+  EXPECT_EQ(probe.applyText, QString::fromUtf8("Применить"));
+
+  const int documents = probe.documents;
+  w.document().edit([](ParameterState& s) { s.model.cb_Smooth = !s.model.cb_Smooth; });
+  EXPECT_EQ(probe.documents, documents + 1);
+
+  const int closed = probe.popupsClosed;
+  w.HideAllMenu();
+  EXPECT_EQ(probe.popupsClosed, closed + 1);
+  EXPECT_TRUE(probe.shownAs.empty());  // no button leads to it yet
+  EXPECT_EQ(&w.page(PageId::Fire), &probe);
+}
+
+TEST(DeviceJobs, WorkRunsOnTheDeviceThreadAndTheResultComesBackToTheWindow) {
+  WindowRig rig(true);
+  ASSERT_TRUE(rig.firstPoll());
+  struct Result {
+    bool onDeviceThread = false;
+    bool open = false;
+  };
+  std::optional<Result> received;
+  bool doneOnUiThread = false;
+  auto job = std::make_shared<FunctionJob<Result>>(
+      "probe",
+      [](JobContext& context) {
+        return Result{QThread::currentThread() != qApp->thread(), context.device().isOpen()};
+      },
+      [&](Result& result, JobHost&) {
+        received = result;
+        doneOnUiThread = QThread::currentThread() == qApp->thread();
+      });
+  rig.window->controller().submit(job);
+  ASSERT_TRUE(rig.waitFor("probe"));
+  ASSERT_TRUE(received);
+  EXPECT_TRUE(received->onDeviceThread);
+  EXPECT_TRUE(received->open);
+  EXPECT_TRUE(doneOnUiThread);
+}
+
+TEST(DeviceJobs, ALongJobStreamsInOrderUntilCancelled) {
+  WindowRig rig(true);
+  ASSERT_TRUE(rig.firstPoll());
+  constexpr int kCancelAfter = 5;
+  std::vector<int> items;
+  std::vector<int> doneAfter;
+  std::shared_ptr<StreamJob<int>> job;
+  job = std::make_shared<StreamJob<int>>(
+      "stream",
+      [](JobContext&, const DeviceJob& self, const StreamJob<int>::Emit& send) {
+        for (int i = 0; !self.cancelled(); ++i) {
+          send(i);
+          std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+      },
+      [&](int& item) {
+        items.push_back(item);
+        if (items.size() == kCancelAfter) job->cancel();
+      },
+      [&](JobHost&) { doneAfter.push_back(static_cast<int>(items.size())); });
+  rig.window->controller().submit(job);
+  ASSERT_TRUE(rig.waitFor("stream"));
+  ASSERT_GE(items.size(), std::size_t{kCancelAfter});
+  for (std::size_t i = 0; i < items.size(); ++i) EXPECT_EQ(items[i], static_cast<int>(i));
+  EXPECT_EQ(doneAfter, std::vector<int>{static_cast<int>(items.size())});  // once, after the last item
+  // The poll goes on after it.
+  EXPECT_TRUE(rig.waitFor("poll"));
+}
+
+TEST(DeviceJobs, ACancelledJobThatHasNotStartedNeverRunsButFinishes) {
+  WindowRig rig(true);
+  ASSERT_TRUE(rig.firstPoll());
+  bool ran = false;
+  bool finished = false;
+  auto job = std::make_shared<FunctionJob<int>>(
+      "cancelled",
+      [&](JobContext&) {
+        ran = true;
+        return 0;
+      },
+      [&](int&, JobHost&) { finished = true; });
+  job->cancel();
+  rig.window->controller().submit(job);
+  ASSERT_TRUE(rig.waitFor("cancelled"));
+  EXPECT_FALSE(ran);
+  EXPECT_TRUE(finished);
+}
+
+TEST(MainWindowWithMouse, ApplyIsMarkedWhileTheMouseHoldsSomethingElse) {
+  WindowRig rig(true);
+  ASSERT_TRUE(rig.firstPoll());
+  MainWindow& w = *rig.window;
+  SkinnedButton* apply = w.buttons().button(CommonAction::Apply);
+  EXPECT_FALSE(apply->mark().isValid());
+  auto& profile = static_cast<ProfilePage&>(w.page(PageId::Profile1));
+  click(profile.findChild<QWidget*>("IB_ComboKey1"));  // an edit
+  EXPECT_TRUE(apply->mark().isValid());
+  click(apply);
+  ASSERT_TRUE(rig.waitFor("apply"));
+  EXPECT_FALSE(apply->mark().isValid());
+  click(profile.findChild<QWidget*>("IB_ComboKey1"));
+  click(profile.findChild<QWidget*>("IB_ComboKey1"));  // and back
+  EXPECT_FALSE(apply->mark().isValid());
+}
+
+}  // namespace
+}  // namespace orva::gui::test
