@@ -32,6 +32,7 @@ void Document::showNoDevice(const ParameterState& defaults) {
 
 void Document::takeRead(const ParameterState& read) {
   params_ = read;
+  ActiveProfile_ = read.model.cb_KeyMode == 1 ? 2 : 1;
   LedType_ = read.model.ledType;
   held_ = settingsOf(read);
   mouseHolds_ = MouseHolds::Known;

@@ -38,7 +38,8 @@ class Document : public QObject {
 
   // No mouse: `defaults` are shown and there is nothing to compare with.
   void showNoDevice(const ParameterState& defaults);
-  // A read replaces everything with what the mouse holds.
+  // A read replaces everything with what the mouse holds; the active
+  // profile follows the key mode it read.
   void takeRead(const ParameterState& read);
   // An apply changes only what its rewrite changed: the image, its
   // sections, the macro slots and areas and the known memory; edits made

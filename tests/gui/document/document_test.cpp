@@ -23,6 +23,7 @@ TEST(Document, AReadReplacesEverythingAndMatchesTheMouse) {
   EXPECT_FALSE(document.differsFromMouse());  // no mouse, nothing to apply
   ParameterState read = defaults();
   read.model.ledType = LedType::BreLED;
+  read.model.cb_KeyMode = 1;
   read.ProfileCodes1[2] = "010200";
   document.edit(toggleMidPress);
   QSignalSpy changed(&document, &Document::changed);
@@ -31,6 +32,7 @@ TEST(Document, AReadReplacesEverythingAndMatchesTheMouse) {
   EXPECT_EQ(document.params().model, read.model);  // the edit is gone
   EXPECT_EQ(document.params().ProfileCodes1[2], "010200");
   EXPECT_EQ(document.ledType(), LedType::BreLED);
+  EXPECT_EQ(document.ActiveProfile(), 2);  // as the key mode says
   EXPECT_FALSE(document.differsFromMouse());
   document.edit(toggleMidPress);
   EXPECT_TRUE(document.differsFromMouse());
