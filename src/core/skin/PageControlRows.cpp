@@ -95,49 +95,6 @@ Row numbered(Row row, int first, int last) {
   return row;
 }
 
-std::vector<Row> commonRows(PageId page, const PageContext& context) {
-  const auto pageButton = [&](std::string stem, std::string id, PageId own, std::string caption) {
-    const bool current = page == own;
-    return Row{.name = "Img_" + stem, .stem = "Btn_" + id, .kind = Button,
-               .picture = current ? "SetS_03" : "SetS_01", .caption = std::move(caption),
-               .font = kFontB, .enableKey = "Btn_" + id + "_Enable", .spaced = true};
-  };
-  const auto familyB = [&](std::string stem, std::string id, std::string pictureName,
-                           std::string caption) {
-    return Row{.name = "Img_" + stem, .stem = "Btn_" + id, .kind = Button,
-               .picture = std::move(pictureName), .caption = std::move(caption), .font = kFontB,
-               .enableKey = "Btn_" + id + "_Enable", .spaced = true};
-  };
-  const auto familyA = [&](std::string stem, std::string id, std::string pictureName,
-                           std::string caption) {
-    return Row{.name = "Img_" + stem, .stem = "Btn_" + id, .kind = Button,
-               .picture = std::move(pictureName), .caption = std::move(caption), .font = kFontA,
-               .enableKey = "Btn_" + id + "_Enable"};
-  };
-  const auto language = [&](int n) { return context.language == n ? "Lang_03" : "Lang_01"; };
-  return {
-      familyA("Confirm", "A1", "BtnS_01", "Str000"),
-      familyA("Apply", "A2", "BtnS_01", "Str001"),
-      familyA("Read", "A8", "BtnS_01", "Str017"),
-      familyA("Confirm1", "A3", "BtnS_01", "Str002"),
-      familyA("Confirm2", "A5", "BtnS_01", "Str015"),
-      familyA("Confirm3", "A6", "BtnS_01", "Str016"),
-      familyA("Exit", "A4", "ExitS_01", ""),
-      familyA("Mini", "A7", "MiniS_01", ""),
-      pageButton("Main", "B1", PageId::Profile1, "Str004"),
-      pageButton("Second", "B2", PageId::Profile2, "Str005"),
-      pageButton("Adv", "B4", PageId::Advanced, "Str007"),
-      pageButton("Breath", "B5", PageId::Led, "Str008"),
-      pageButton("Macro", "B11", page == PageId::MacroInsert ? page : PageId::Macro, "Str014"),
-      familyB("Save", "B6", "BtnS_01", "Str009"),
-      familyB("Load", "B7", "BtnS_01", "Str010"),
-      familyB("Lang1", "B8", language(1), "Str011"),
-      familyB("Lang2", "B9", language(2), "Str012"),
-      familyB("Lang3", "B10", language(3), "Str013"),
-      Row{.name = "Img_Web", .kind = Button, .picture = "WebS_01", .dx = context.webX,
-          .dy = context.webY},
-  };
-}
 
 std::vector<Row> profileRows(PageId page, const PageContext& context) {
   const bool gunSwitch = page == PageId::Profile2 && context.gunOption;
@@ -434,6 +391,50 @@ std::vector<Row> dialogRows(bool assembly) {
 
 }  // namespace
 
+std::vector<Row> commonButtonRows(PageId page, const PageContext& context) {
+  const auto pageButton = [&](std::string stem, std::string id, PageId own, std::string caption) {
+    const bool current = page == own;
+    return Row{.name = "Img_" + stem, .stem = "Btn_" + id, .kind = Button,
+               .picture = current ? "SetS_03" : "SetS_01", .caption = std::move(caption),
+               .font = kFontB, .enableKey = "Btn_" + id + "_Enable", .spaced = true};
+  };
+  const auto familyB = [&](std::string stem, std::string id, std::string pictureName,
+                           std::string caption) {
+    return Row{.name = "Img_" + stem, .stem = "Btn_" + id, .kind = Button,
+               .picture = std::move(pictureName), .caption = std::move(caption), .font = kFontB,
+               .enableKey = "Btn_" + id + "_Enable", .spaced = true};
+  };
+  const auto familyA = [&](std::string stem, std::string id, std::string pictureName,
+                           std::string caption) {
+    return Row{.name = "Img_" + stem, .stem = "Btn_" + id, .kind = Button,
+               .picture = std::move(pictureName), .caption = std::move(caption), .font = kFontA,
+               .enableKey = "Btn_" + id + "_Enable"};
+  };
+  const auto language = [&](int n) { return context.language == n ? "Lang_03" : "Lang_01"; };
+  return {
+      familyA("Confirm", "A1", "BtnS_01", "Str000"),
+      familyA("Apply", "A2", "BtnS_01", "Str001"),
+      familyA("Read", "A8", "BtnS_01", "Str017"),
+      familyA("Confirm1", "A3", "BtnS_01", "Str002"),
+      familyA("Confirm2", "A5", "BtnS_01", "Str015"),
+      familyA("Confirm3", "A6", "BtnS_01", "Str016"),
+      familyA("Exit", "A4", "ExitS_01", ""),
+      familyA("Mini", "A7", "MiniS_01", ""),
+      pageButton("Main", "B1", PageId::Profile1, "Str004"),
+      pageButton("Second", "B2", PageId::Profile2, "Str005"),
+      pageButton("Adv", "B4", PageId::Advanced, "Str007"),
+      pageButton("Breath", "B5", PageId::Led, "Str008"),
+      pageButton("Macro", "B11", page == PageId::MacroInsert ? page : PageId::Macro, "Str014"),
+      familyB("Save", "B6", "BtnS_01", "Str009"),
+      familyB("Load", "B7", "BtnS_01", "Str010"),
+      familyB("Lang1", "B8", language(1), "Str011"),
+      familyB("Lang2", "B9", language(2), "Str012"),
+      familyB("Lang3", "B10", language(3), "Str013"),
+      Row{.name = "Img_Web", .kind = Button, .picture = "WebS_01", .dx = context.webX,
+          .dy = context.webY},
+  };
+}
+
 std::vector<Row> pageRows(PageId page, const PageContext& context) {
   std::vector<Row> own;
   switch (page) {
@@ -450,7 +451,7 @@ std::vector<Row> pageRows(PageId page, const PageContext& context) {
   // The page picture goes under the common buttons; the page's own controls
   // lie on it.
   std::vector<Row> rows(own.begin(), own.begin() + 1);
-  for (Row& row : commonRows(page, context)) rows.push_back(std::move(row));
+  for (Row& row : commonButtonRows(page, context)) rows.push_back(std::move(row));
   rows.insert(rows.end(), own.begin() + 1, own.end());
   return rows;
 }

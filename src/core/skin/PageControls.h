@@ -108,4 +108,8 @@ struct PageContext {
 
 std::vector<Row> pageRows(PageId page, const PageContext& context);
 
+// The buttons every main page carries, as `page` shows them (its own page
+// button selected); part of pageRows for the window's pages.
+std::vector<Row> commonButtonRows(PageId page, const PageContext& context);
+
 }  // namespace orva

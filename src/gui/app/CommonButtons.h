@@ -1,10 +1,12 @@
 #pragma once
 // The buttons every main page carries: confirm, apply, read, the three
 // defaults, exit, minimise, the page buttons, save, load, the language
-// buttons and the web button. One table describes them; the layout places
-// them and the language table captions them.
+// buttons and the web button. The page controls describe them (layout
+// stems, captions, fonts), as the layout preview draws them; the layout
+// places them and the language table captions them.
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include <QObject>
@@ -47,6 +49,7 @@ class CommonButtons : public QObject {
 
  private:
   std::vector<SkinnedButton*> rowButtons_;  // by row of the button table
+  std::vector<std::optional<Row>> described_;  // the same, as the page controls describe them
   std::map<CommonAction, SkinnedButton*> buttons_;
   std::map<PageId, SkinnedButton*> pageButtons_;
 };

@@ -229,7 +229,9 @@ TEST_F(DialogFrameTest, ConfirmAndCloseBoxCloseClearDoesNot) {
     EXPECT_EQ(frame->isVisible(), !r.closes);
     flushDeletes();
     EXPECT_EQ(frame.isNull(), r.closes) << "a closed frame is gone; the next opening builds a new one";
-    if (frame) EXPECT_EQ(frame->field()->text(), "");
+    if (frame) {
+      EXPECT_EQ(frame->field()->text(), "");
+    }
   }
 }
 

@@ -292,8 +292,12 @@ TEST(MainWindowLanguages, SwitchingTranslatesFunctionNamesAndKeepsTheRest) {
     click(pageButton(w, row.language == 1 ? CommonAction::Lang1 : row.language == 2 ? CommonAction::Lang2
                                                                                     : CommonAction::Lang3));
     EXPECT_EQ(w.LanguageIndex(), row.language);
-    if (!row.key1.isEmpty()) EXPECT_EQ(profilePage(w).keyCaption(1), row.key1);
-    if (!row.apply.isEmpty()) EXPECT_EQ(pageButton(w, CommonAction::Apply)->caption(), row.apply);
+    if (!row.key1.isEmpty()) {
+      EXPECT_EQ(profilePage(w).keyCaption(1), row.key1);
+    }
+    if (!row.apply.isEmpty()) {
+      EXPECT_EQ(pageButton(w, CommonAction::Apply)->caption(), row.apply);
+    }
     EXPECT_EQ(profilePage(w).keyCaption(3), "My macro");
     EXPECT_EQ(w.currentPage(), PageId::Advanced);
     EXPECT_TRUE(w.group(1).isVisible());
