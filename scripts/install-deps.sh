@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config  # gcc and g++ come with build-essential
   clang libclang-rt-14-dev          # sanitizers and libFuzzer for the test build
   qt6-base-dev
   libhidapi-dev

@@ -28,7 +28,7 @@ constexpr std::size_t kTableKeyCount = 209;
 static_assert(std::size(kStrNumbers) + 2 == kTableKeyCount);
 
 std::string keyOf(int number) {
-  char key[8];
+  char key[16];  // room for any int, though numbers stay below 1000
   std::snprintf(key, sizeof key, "Str%03d", number);
   return key;
 }

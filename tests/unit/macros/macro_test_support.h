@@ -23,10 +23,9 @@ inline Bytes storedBytes(std::uint8_t stop, const Bytes& content, int lengthByte
   if (lengthBytes == 2) covered.push_back(static_cast<std::uint8_t>(length >> 8));
   covered.push_back(static_cast<std::uint8_t>(length & 0xFF));
   covered.insert(covered.end(), content.begin(), content.end());
-  Bytes stored{stop};
-  stored.insert(stored.end(), covered.begin(), covered.end());
-  stored.push_back(sumXor5A(covered));
-  return stored;
+  covered.push_back(sumXor5A(covered));
+  covered.insert(covered.begin(), stop);
+  return covered;
 }
 
 template <class Data>
