@@ -67,7 +67,9 @@ MainWindow::MainWindow(const OrgSettings& org, std::unique_ptr<DeviceBackend> ba
   std::string error;
   gunScripts_ = loadGunKeyScripts(org_, appFolder_, error);
   if (!error.empty()) qWarning("%s", error.c_str());
-  services_.reset(new PageServices{document_, org_, gunScripts_, roller_, [this] { HideAllMenu(); }});
+  services_.reset(new PageServices{document_, org_, gunScripts_, roller_, [this] { HideAllMenu(); },
+                                   [this] { return deviceGate(); },
+                                   [this](const char* key) { showMessage(key, {}, {}); }, {}});
   for (std::size_t i = 0; i < pageTable_.size(); ++i) {
     WindowPage* page = pageTable_[i].make(*services_, this);
     page->setObjectName(QString("gbPage%1").arg(i + 1));

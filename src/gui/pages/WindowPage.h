@@ -25,6 +25,12 @@ struct PageServices {
   const fire::GunKeyScriptStore& gunScripts;
   CaptionRoller& roller;
   std::function<void()> hideAllMenus;  // closes every page's pop-ups
+  // True when a mouse is open; else "Finding the specified device" is shown.
+  std::function<bool()> deviceGate;
+  // The message of a language key ("Str108").
+  std::function<void(const char* key)> message;
+  // Opens the fire-macro page for a button; set by that page.
+  std::function<void()> openFireMacro;
 };
 
 class WindowPage : public PageGroup {

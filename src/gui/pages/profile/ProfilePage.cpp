@@ -1,5 +1,7 @@
 #include "gui/pages/profile/ProfilePage.h"
 
+#include "core/keys/KeyCode.h"
+#include "core/keys/ProfileKeys.h"
 #include "core/session/ButtonNames.h"
 #include "core/skin/ControlExpansion.h"
 #include "core/skin/Languages.h"
@@ -25,7 +27,7 @@ ProfilePage::ProfilePage(PageServices& services, QWidget* parent)
       const QString picture = QString::fromStdString(control.picture);
       auto* key = new SkinnedButton({picture, "KeyS_02", "", ""}, this);
       key->setObjectName(name);
-      connect(key, &SkinnedButton::clicked, this, [this, n] { emit keyClicked(n); });
+      connect(key, &SkinnedButton::clicked, this, [this, n] { openMenu(n); });
       keys_[n - 1] = key;
     } else if (control.row.name == "Img_ComboKey#" || control.row.name == "IB_ComboKey#") {
       auto* label = new ClickLabel(this);
@@ -46,10 +48,40 @@ ProfilePage::ProfilePage(PageServices& services, QWidget* parent)
       }
     }
   }
+  menu_ = new KeyMenu(ApplySpecialConfig(services.org), this);
+  connect(menu_, &KeyMenu::chosen, this,
+          [this](int tag) { assign(TagToCode(tag, document().params().AimValue), /*keepLeftClick=*/true); });
+  connect(menu_, &KeyMenu::fireMacroChosen, this, [this] {
+    if (this->services().openFireMacro) this->services().openFireMacro();
+  });
 }
+
+void ProfilePage::openMenu(int n) {
+  if (!services().deviceGate()) return;
+  SelectedKey_ = n;
+  services().roller.restore();
+  services().hideAllMenus();
+  menu_->open(keys_[n - 1]->geometry());
+}
+
+void ProfilePage::assign(const std::string& code, bool keepLeftClick) {
+  const int profile = document().ActiveProfile();
+  const int button = SelectedKey_ - 1;
+  const ParameterState& state = document().params();
+  if (keepLeftClick && !keepsLeftClick(profile == 2 ? state.ProfileCodes2 : state.ProfileCodes1, button, code)) {
+    services().message("Str108");
+    return;
+  }
+  document().edit([&](ParameterState& s) {
+    storeKeyCode(s.sections, profile == 2 ? s.ProfileCodes2 : s.ProfileCodes1, profile, button, code);
+  });
+}
+
+void ProfilePage::closePopups() { menu_->close(); }
 
 void ProfilePage::applyLayout(const LayoutFile& layout) {
   WindowPage::applyLayout(layout);
+  menu_->applyLayout(layout);
   captionPoints_ = layout.value("Size_C");
   captionColour_ = layoutColour(layout.colour("Color_C"));
   const int width = layout.value("Key_Width");
@@ -80,6 +112,7 @@ void ProfilePage::applyLayout(const LayoutFile& layout) {
 
 void ProfilePage::applyTexts(const LanguageTable& texts) {
   texts_ = texts;
+  menu_->applyTexts(texts);
   setFontFamily(QString::fromStdString(texts.fontName()));
   for (int option = 1; option <= kLongPressOptions; ++option) {
     optionLabels_[option - 1]->setText(QString::fromStdString(captionText(optionCaptions_[option - 1], texts)));
@@ -100,8 +133,11 @@ void ProfilePage::showDocument() {
 
 void ProfilePage::pageShown(PageId page) {
   const int profile = page == PageId::Profile2 ? 2 : 1;
-  gunWanted_ = profile == 2 && services().org.GD_Enable;
+  const OrgSettings& org = services().org;
+  gunWanted_ = profile == 2 && org.GD_Enable;
   showOption(kGunOption);
+  // The fire-macro entry shows only on profile 2 with the gun items.
+  menu_->setMainHeight(gunWanted_ ? org.Main_Pnl_Height_With_Gun : org.Main_Pnl_Height_WithNo_Gun);
   document().setActiveProfile(profile);
   document().edit([profile](ParameterState& state) { state.model.cb_KeyMode = profile - 1; });
 }

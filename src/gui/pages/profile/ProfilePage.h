@@ -12,6 +12,7 @@
 #include "core/keys/LongPressOptions.h"
 #include "core/params/ParamModel.h"
 #include "core/skin/ControlExpansion.h"
+#include "gui/assign/KeyMenu.h"
 #include "gui/pages/WindowPage.h"
 #include "gui/widgets/ClickLabel.h"
 #include "gui/widgets/SkinnedButton.h"
@@ -29,15 +30,19 @@ class ProfilePage : public WindowPage {
   void showDocument() override;
   // Showing a profile makes it the one Apply activates (the key mode).
   void pageShown(PageId page) override;
+  void closePopups() override;
 
   SkinnedButton* key(int n) { return keys_[n - 1]; }  // n = 1..9
   QString keyCaption(int n) const { return keys_[n - 1]->caption(); }
   QString optionPicture(int option) const { return optionPictures_[option - 1]; }
+  KeyMenu& menu() { return *menu_; }
 
- signals:
-  void keyClicked(int n);
-
- private:
+  private:
+  // ShowPnlMain_OnClick: the menu for button `n`.
+  void openMenu(int n);
+  // Gives the selected button of the active profile `code`; through the
+  // menus a profile must keep a left click (Str108 otherwise).
+  void assign(const std::string& code, bool keepLeftClick);
   void refreshKeys();
   void showOptions();
   void showOption(int option);
@@ -54,6 +59,8 @@ class ProfilePage : public WindowPage {
   QColor captionColour_ = Qt::white;
   QString family_;
   std::optional<LanguageTable> texts_;
+  KeyMenu* menu_ = nullptr;
+  int SelectedKey_ = 1;
 };
 
 }  // namespace orva::gui

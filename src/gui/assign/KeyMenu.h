@@ -1,0 +1,93 @@
+#pragma once
+// The button menu: the main menu with its sub-menus (mouse buttons,
+// special keys with the DPI keys, media, web, others) and the macro list,
+// opened from a button label of a profile page (or, later, the engineering
+// page), walked with the pointer or the keyboard. It only chooses: what a
+// choice does to the button is the opener's business.
+
+#include <array>
+#include <optional>
+
+#include <QObject>
+#include <QRect>
+#include <QStringList>
+
+#include "core/skin/KeyMenuOrder.h"
+#include "core/skin/LanguageTable.h"
+#include "core/skin/LayoutFile.h"
+#include "gui/assign/MenuPanel.h"
+
+class QListWidget;
+
+namespace orva::gui {
+
+// Tags of the main menu's entries; the tags of the assigning entries are
+// those TagToCode knows (900 and above).
+inline constexpr int kTagStandard = 1;
+inline constexpr int kTagSpecial = 2;
+inline constexpr int kTagMedia = 3;
+inline constexpr int kTagWeb = 4;
+inline constexpr int kTagOthers = 5;
+inline constexpr int kTagCpi = 6;
+inline constexpr int kTagMacro = 7;
+inline constexpr int kTagAssembly = 8;  // "User-defined": no tag of its own in the tables
+inline constexpr int kTagFireMacro = 11;
+
+class KeyMenu : public QObject {
+  Q_OBJECT
+ public:
+  // The panels are children of `page`, which covers the window's background.
+  KeyMenu(const SpecialMenuLayout& special, QWidget* page);
+
+  void applyLayout(const LayoutFile& layout);
+  void applyTexts(const LanguageTable& texts);
+  // The main menu's height: it hides the fire-macro entry when too low for it.
+  void setMainHeight(int height);
+  void setMacroNames(const QStringList& names);
+
+  // Opens the main menu from the label at `label` (page coordinates) and
+  // takes the keyboard.
+  void open(const QRect& label);
+  // Hides every panel.
+  void close();
+  bool isOpen() const;
+
+  MenuPanel& panel(int tag);  // kTagStandard.. or 0 for the main menu
+  QListWidget& macroList() { return *macroList_; }
+
+ signals:
+  // An assigning entry (its TagToCode tag) was chosen; the menu is closed.
+  void chosen(int tag);
+  void assemblyChosen();
+  void macroChosen(int index);
+  void fireMacroChosen();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void build(const SpecialMenuLayout& special);
+  void entered(MenuPanel* panel, int index);
+  void activated(MenuPanel* panel, int index);
+  void showSubMenu(MenuPanel* parent, int index, QWidget* sub);
+  void hideSubMenus(bool keepSpecial);
+  // The keyboard: the arrows walk (Right into a sub-menu, Left back out),
+  // Enter chooses, Esc closes.
+  bool key(QObject* watched, int key);
+  // What entry `tag` of `panel` opens.
+  QWidget* subMenuOf(MenuPanel* panel, int tag);
+  QSize background() const;
+
+  QWidget* page_;
+  MenuPanel* main_;
+  std::array<MenuPanel*, 6> subs_{};  // by tag 1..6
+  QListWidget* macroList_;
+  int mainWidth_ = 210;
+  int specialWidth_ = 164;
+  int otherWidth_ = 164;
+  int mainHeight_ = 165;
+  int specialHeight_ = 2;
+  int macroItemHeight_ = 20;
+};
+
+}  // namespace orva::gui

@@ -1,0 +1,95 @@
+#include "gui/assign/MenuPanel.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace orva::gui {
+namespace {
+
+// Entries sit 2 pixels inside the border; the arrow's box from the right.
+constexpr int kInset = 2;
+constexpr int kArrowWidth = 24;
+constexpr int kTextIndent = 4;
+
+}  // namespace
+
+MenuPanel::MenuPanel(const QString& name, QWidget* parent) : QFrame(parent) {
+  setObjectName(name);
+  setMouseTracking(true);
+  hide();
+}
+
+void MenuPanel::setEntries(std::vector<MenuEntry> entries, int entryHeight) {
+  entries_ = std::move(entries);
+  entryHeight_ = entryHeight;
+  highlighted_ = -1;
+  update();
+}
+
+void MenuPanel::setCaption(int index, const QString& caption) {
+  entries_[index].caption = caption;
+  update();
+}
+
+void MenuPanel::setStyle(const QFont& font, const MenuColours& colours) {
+  setFont(font);
+  colours_ = colours;
+  update();
+}
+
+void MenuPanel::setHighlighted(int index) {
+  if (highlighted_ == index) return;
+  highlighted_ = index;
+  update();
+}
+
+QRect MenuPanel::entryRect(int index) const {
+  return {kInset, entries_[index].top + kInset, width() - 2 * kInset, entryHeight_ - kInset};
+}
+
+int MenuPanel::entryAt(const QPoint& point) const {
+  for (int i = 0; i < static_cast<int>(entries_.size()); ++i) {
+    if (entryRect(i).contains(point) && offered(i)) return i;
+  }
+  return -1;
+}
+
+bool MenuPanel::offered(int index) const { return entries_[index].top + entryHeight_ / 2 < height(); }
+
+void MenuPanel::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), colours_.back);
+  p.setPen(colours_.border);
+  p.drawRect(rect().adjusted(0, 0, -1, -1));
+  for (int i = 0; i < static_cast<int>(entries_.size()); ++i) {
+    if (!offered(i)) break;
+    const QRect box = entryRect(i);
+    const bool lit = i == highlighted_;
+    if (lit) p.fillRect(box, colours_.hoverBack);
+    p.setPen(lit ? colours_.hoverText : colours_.text);
+    p.drawText(box.adjusted(kTextIndent, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, entries_[i].caption);
+    if (entries_[i].opensSubMenu) {
+      p.drawText(QRect(width() - kArrowWidth, box.top(), kArrowWidth - kInset, box.height()), Qt::AlignCenter,
+                 ">>");
+    }
+  }
+}
+
+void MenuPanel::mouseMoveEvent(QMouseEvent* event) {
+  const int index = entryAt(event->position().toPoint());
+  if (index < 0 || index == highlighted_) return;
+  setHighlighted(index);
+  emit entered(index);
+}
+
+void MenuPanel::mousePressEvent(QMouseEvent* event) { event->accept(); }
+
+void MenuPanel::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  const int index = entryAt(event->position().toPoint());
+  if (index >= 0) emit activated(index);
+}
+
+void MenuPanel::leaveEvent(QEvent*) { setHighlighted(-1); }
+
+}  // namespace orva::gui

@@ -1,0 +1,198 @@
+// The button menu: where it opens, what it offers, what a choice does to
+// the button (the left-click rule, the aim key), and walking it with the
+// keyboard.
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+#include <QMessageBox>
+
+#include "core/skin/LayoutFile.h"
+#include "gui/assign/MenuPlacement.h"
+#include "gui/pages/profile/ProfilePage.h"
+#include "support/PointerEvents.h"
+#include "gui/window/WindowRig.h"
+
+namespace orva::gui::test {
+namespace {
+
+using orva::test::click;
+
+ProfilePage& profilePage(MainWindow& w) { return static_cast<ProfilePage&>(w.page(PageId::Profile1)); }
+
+// Moves the pointer onto entry `index` of `panel` and clicks it.
+void choose(MenuPanel& panel, int index) {
+  const QPoint at = panel.entryRect(index).center();
+  QTest::mouseMove(&panel, at);
+  QMouseEvent move(QEvent::MouseMove, at, panel.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(&panel, &move);
+  QTest::mouseClick(&panel, Qt::LeftButton, {}, at);
+}
+
+int entryIndex(const MenuPanel& panel, const QString& name) {
+  for (int i = 0; i < static_cast<int>(panel.entries().size()); ++i) {
+    if (panel.entries()[i].name == name) return i;
+  }
+  return -1;
+}
+
+// Opens the menu of button `n` and walks to entry `entry` of sub-menu `tag`.
+void assignThroughMenu(MainWindow& w, int n, int tag, const QString& entry) {
+  ProfilePage& page = profilePage(w);
+  click(page.key(n));
+  KeyMenu& menu = page.menu();
+  MenuPanel& main = menu.panel(0);
+  ASSERT_TRUE(main.isVisible());
+  choose(main, entryIndex(main, tag == kTagStandard ? "Key_Standard" : "Key_Special"));
+  MenuPanel& sub = menu.panel(tag);
+  ASSERT_TRUE(sub.isVisible());
+  const int index = entryIndex(sub, entry);
+  ASSERT_GE(index, 0) << entry.toStdString();
+  choose(sub, index);
+  EXPECT_FALSE(main.isVisible());  // a choice closes the menu
+}
+
+TEST(MenuPlacement, OpensBesideTheLabelAndFlipsAtTheEdges) {
+  const QSize background(1030, 660);
+  const QSize menu(210, 165);
+  struct Case {
+    const char* name;
+    QRect label;
+    QPoint expected;
+  };
+  const Case cases[] = {
+      {"room right and below", {20, 170, 190, 26}, {115, 183}},
+      {"right edge: opens to the left", {818, 170, 190, 26}, {703, 183}},
+      {"just fits below", {20, 450, 190, 26}, {115, 463}},
+      {"bottom edge: opens upwards", {20, 480, 190, 26}, {115, 328}},
+      {"both edges", {818, 480, 190, 26}, {703, 328}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(mainMenuPosition(c.label, menu, background), c.expected) << c.name;
+  }
+}
+
+TEST(MenuPlacement, SubMenusBesideTheirEntryOrFlipped) {
+  const QSize background(1030, 660);
+  const QSize sub(164, 170);
+  const QRect item(2, 26, 206, 22);  // the second entry of the main menu
+  struct Case {
+    const char* name;
+    QRect parent;
+    int rightEdge;
+    QPoint expected;
+  };
+  const Case cases[] = {
+      {"right and level with the entry", {100, 100, 210, 165}, 100 + 210 + 164, {310, 126}},
+      {"no room right: left of the menu", {700, 100, 210, 165}, 700 + 210 + 164, {536, 126}},
+      {"no room below: bottom on the entry's bottom", {100, 460, 210, 165}, 474, {310, 338}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(subMenuPosition(c.parent, item, sub, c.rightEdge, background), c.expected) << c.name;
+  }
+}
+
+TEST(KeyMenu, OffersWhatTheSettingsAndTheProfileAllow) {
+  OrgSettings org = shippedSettings();
+  org.GD_Enable = true;
+  WindowRig rig(true, org);
+  ASSERT_TRUE(rig.firstPoll());
+  MainWindow& w = *rig.window;
+  KeyMenu& menu = profilePage(w).menu();
+  // The shipped Special_Config: seven special keys, the gun key's function absent.
+  const MenuPanel& special = menu.panel(kTagSpecial);
+  EXPECT_EQ(special.entries().size(), 7u);
+  EXPECT_EQ(entryIndex(special, "Key_FnFire"), -1);
+  EXPECT_EQ(entryIndex(special, "Key_CPIKey"), 0);
+  // The fire-macro entry: only on profile 2 with the gun items.
+  MenuPanel& main = menu.panel(0);
+  const int fire = entryIndex(main, "Key_FireMacro");
+  click(profilePage(w).key(2));
+  EXPECT_FALSE(main.offered(fire));
+  EXPECT_TRUE(main.offered(entryIndex(main, "Key_Macro")));
+  click(w.buttons().pageButton(PageId::Profile2));
+  click(profilePage(w).key(2));
+  EXPECT_TRUE(main.offered(fire));
+  EXPECT_EQ(main.entries()[0].caption, " * Standard Mouse Keys");
+}
+
+TEST(KeyMenu, AProfileKeepsALeftClick) {
+  WindowRig rig(true);
+  ASSERT_TRUE(rig.firstPoll());
+  MainWindow& w = *rig.window;
+  ProfilePage& page = profilePage(w);
+  ASSERT_EQ(page.keyCaption(1), "Left Click");
+  const ProfileCodes before = w.document().params().ProfileCodes1;
+
+  assignThroughMenu(w, 1, kTagStandard, "Key_Right");  // the only left click
+  EXPECT_EQ(WindowRig::messageTexts(), QStringList{"Please keep a Left Key"});
+  WindowRig::closeMessages();
+  EXPECT_EQ(page.keyCaption(1), "Left Click");
+  EXPECT_EQ(w.document().params().ProfileCodes1, before);
+
+  assignThroughMenu(w, 2, kTagStandard, "Key_Left");  // a second left click
+  EXPECT_EQ(w.document().params().ProfileCodes1[1], "010100");
+  assignThroughMenu(w, 1, kTagStandard, "Key_Right");  // now button 1 may go
+  EXPECT_TRUE(WindowRig::messages().isEmpty());
+  EXPECT_EQ(page.keyCaption(1), "Right Click");
+  EXPECT_EQ(w.document().params().ProfileCodes1[0], "010200");
+  EXPECT_TRUE(w.buttons().button(CommonAction::Apply)->mark().isValid());
+
+  // Apply writes it to the mouse.
+  click(w.buttons().button(CommonAction::Apply));
+  ASSERT_TRUE(rig.waitFor("apply"));
+  const auto memory = rig.mouse->memory();
+  const int at = kProfile.offset;  // button 1 of profile 1
+  EXPECT_EQ(memory[at], 0x01);
+  EXPECT_EQ(memory[at + 1], 0x02);
+  EXPECT_EQ(memory[at + 2], 0x00);
+}
+
+TEST(KeyMenu, TheAimKeyCarriesTheAimValue) {
+  WindowRig rig(true);
+  ASSERT_TRUE(rig.firstPoll());
+  MainWindow& w = *rig.window;
+  w.document().edit([](ParameterState& s) { s.AimValue = 3; });
+  assignThroughMenu(w, 4, kTagSpecial, "Key_AIMKey");
+  EXPECT_EQ(w.document().params().ProfileCodes1[3], "0A0300");
+  EXPECT_EQ(profilePage(w).keyCaption(4), "AIM");
+}
+
+TEST(KeyMenu, TheKeyboardWalksIt) {
+  WindowRig rig(true);
+  ASSERT_TRUE(rig.firstPoll());
+  MainWindow& w = *rig.window;
+  ProfilePage& page = profilePage(w);
+  KeyMenu& menu = page.menu();
+  MenuPanel& main = menu.panel(0);
+  MenuPanel& mouse = menu.panel(kTagStandard);
+
+  click(page.key(2));
+  ASSERT_TRUE(main.isVisible());
+  QTest::keyClick(&main, Qt::Key_Down);  // Standard Mouse Keys, its sub-menu opens
+  EXPECT_EQ(main.highlighted(), 0);
+  EXPECT_TRUE(mouse.isVisible());
+  QTest::keyClick(&main, Qt::Key_Right);  // into it, on Left Click
+  EXPECT_EQ(mouse.highlighted(), 0);
+  QTest::keyClick(&mouse, Qt::Key_Left);  // back out
+  EXPECT_FALSE(mouse.isVisible());
+  QTest::keyClick(&main, Qt::Key_Up);  // wraps to the last entry offered (Base Macro)
+  EXPECT_EQ(main.entries()[main.highlighted()].name, "Key_Macro");
+  QTest::keyClick(&main, Qt::Key_Down);
+  QTest::keyClick(&main, Qt::Key_Return);
+  QTest::keyClick(&mouse, Qt::Key_Down);
+  QTest::keyClick(&mouse, Qt::Key_Down);  // Middle Click
+  QTest::keyClick(&mouse, Qt::Key_Return);
+  EXPECT_FALSE(main.isVisible());
+  EXPECT_EQ(w.document().params().ProfileCodes1[1], "010400");
+
+  click(page.key(3));
+  QTest::keyClick(&main, Qt::Key_Escape);
+  EXPECT_FALSE(main.isVisible());
+  // A click on the window's background closes it too.
+  click(page.key(3));
+  w.HideAllMenu();
+  EXPECT_FALSE(main.isVisible());
+}
+
+}  // namespace
+}  // namespace orva::gui::test
