@@ -67,7 +67,13 @@ MainWindow::MainWindow(const OrgSettings& org, std::unique_ptr<DeviceBackend> ba
   std::string error;
   gunScripts_ = loadGunKeyScripts(org_, appFolder_, error);
   if (!error.empty()) qWarning("%s", error.c_str());
-  services_.reset(new PageServices{document_, org_, gunScripts_, roller_, [this] { HideAllMenu(); },
+  // CheckPCMacro: a library that cannot be read stays empty and is never
+  // written over.
+  macros_.emplace(dataFilePath(org_, appFolder_, kMacroLibraryFileName));
+  if (const MacroLibraryResult loaded = macros_->CheckPCMacro(); !loaded.fileError.empty()) {
+    qWarning("%s", loaded.fileError.c_str());
+  }
+  services_.reset(new PageServices{document_, org_, gunScripts_, *macros_, roller_, [this] { HideAllMenu(); },
                                    [this] { return deviceGate(); },
                                    [this](const char* key) { showMessage(key, {}, {}); }, {}});
   for (std::size_t i = 0; i < pageTable_.size(); ++i) {

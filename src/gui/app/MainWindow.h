@@ -17,6 +17,7 @@
 
 #include "core/device/Discovery.h"
 #include "core/fire/GunKeyScriptStore.h"
+#include "core/macros/MacroLibrary.h"
 #include "core/skin/LanguageTable.h"
 #include "core/skin/OrgSettings.h"
 #include "gui/app/CommonButtons.h"
@@ -122,6 +123,7 @@ class MainWindow : public QWidget, private DeviceView {
   std::string appFolder_;
   std::string backupsFolder_;  // what the mouse held before each whole-image write
   fire::GunKeyScriptStore gunScripts_;
+  std::optional<MacroLibrary> macros_;
   Document document_;
   int LanguageIndex_ = 1;
   LanguageTable texts_;

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "core/fire/GunKeyScriptStore.h"
+#include "core/macros/MacroLibrary.h"
 #include "core/skin/LanguageTable.h"
 #include "core/skin/LayoutFile.h"
 #include "core/skin/OrgSettings.h"
@@ -23,6 +24,7 @@ struct PageServices {
   Document& document;
   const OrgSettings& org;
   const fire::GunKeyScriptStore& gunScripts;
+  MacroLibrary& macros;  // the library of the program's folder, loaded at start
   CaptionRoller& roller;
   std::function<void()> hideAllMenus;  // closes every page's pop-ups
   // True when a mouse is open; else "Finding the specified device" is shown.

@@ -6,10 +6,12 @@
 #include <QListWidget>
 #include <QMessageBox>
 
+#include "core/macros/MacroLibrary.h"
 #include "core/skin/LayoutFile.h"
 #include "gui/assign/MenuPlacement.h"
 #include "gui/pages/profile/ProfilePage.h"
 #include "support/PointerEvents.h"
+#include "support/TempFolder.h"
 #include "gui/window/WindowRig.h"
 
 namespace orva::gui::test {
@@ -192,6 +194,37 @@ TEST(KeyMenu, TheKeyboardWalksIt) {
   click(page.key(3));
   w.HideAllMenu();
   EXPECT_FALSE(main.isVisible());
+}
+
+TEST(KeyMenu, ALibraryMacroGoesIntoASlotAndTheButtonRefersToIt) {
+  orva::test::TempFolder folder;
+  MacroLibrary library(folder / "Macro.bin");
+  ASSERT_TRUE(library.CheckPCMacro().fileError.empty());
+  ASSERT_EQ(library.newMacro("Jump").status, MacroLibraryStatus::Done);
+  OrgSettings org = shippedSettings();
+  org.Path = (folder / "").string();  // the data folder
+  WindowRig rig(true, org);
+  ASSERT_TRUE(rig.firstPoll());
+  MainWindow& w = *rig.window;
+  ProfilePage& page = profilePage(w);
+  click(page.key(2));
+  MenuPanel& main = page.menu().panel(0);
+  choose(main, entryIndex(main, "Key_Macro"));
+  QListWidget& list = page.menu().macroList();
+  ASSERT_TRUE(list.isVisible());
+  ASSERT_EQ(list.count(), 1);
+  EXPECT_EQ(list.item(0)->text(), "Jump");
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(0)).center());
+  EXPECT_FALSE(list.isVisible());
+  const std::string code = w.document().params().ProfileCodes1[1];
+  EXPECT_EQ(code.substr(0, 2), "06");
+  EXPECT_EQ(page.keyCaption(2), "Jump");
+  // Assigned to the only left click it is refused like any other choice.
+  click(page.key(1));
+  choose(main, entryIndex(main, "Key_Macro"));
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(0)).center());
+  EXPECT_EQ(WindowRig::messageTexts(), QStringList{"Please keep a Left Key"});
+  EXPECT_EQ(page.keyCaption(1), "Left Click");
 }
 
 }  // namespace

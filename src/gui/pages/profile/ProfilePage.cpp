@@ -2,6 +2,7 @@
 
 #include "core/keys/KeyCode.h"
 #include "core/keys/ProfileKeys.h"
+#include "core/macros/MacroAssignment.h"
 #include "core/session/ButtonNames.h"
 #include "core/skin/ControlExpansion.h"
 #include "core/skin/Languages.h"
@@ -51,6 +52,7 @@ ProfilePage::ProfilePage(PageServices& services, QWidget* parent)
   menu_ = new KeyMenu(ApplySpecialConfig(services.org), this);
   connect(menu_, &KeyMenu::chosen, this,
           [this](int tag) { assign(TagToCode(tag, document().params().AimValue), /*keepLeftClick=*/true); });
+  connect(menu_, &KeyMenu::macroChosen, this, &ProfilePage::assignMacro);
   connect(menu_, &KeyMenu::fireMacroChosen, this, [this] {
     if (this->services().openFireMacro) this->services().openFireMacro();
   });
@@ -61,7 +63,25 @@ void ProfilePage::openMenu(int n) {
   SelectedKey_ = n;
   services().roller.restore();
   services().hideAllMenus();
+  QStringList names;
+  for (const std::string& name : services().macros.names()) names << QString::fromStdString(name);
+  menu_->setMacroNames(names);
   menu_->open(keys_[n - 1]->geometry());
+}
+
+void ProfilePage::assignMacro(int index) {
+  const int profile = document().ActiveProfile();
+  const int button = SelectedKey_ - 1;
+  const MacroRecord& macro = services().macros.record(index);
+  MacroAssignment done;
+  document().edit([&](ParameterState& s) {
+    done = AssignMacroToButton(s.macroSlots, s.macroBufferLow, s.macroBufferHigh, macro, MenuTarget::MainPage,
+                               s.ProfileCodes1, s.ProfileCodes2, profile, button, keepsLeftClick);
+    if (done.outcome == MacroAssignOutcome::Assigned) {
+      storeKeyCode(s.sections, profile == 2 ? s.ProfileCodes2 : s.ProfileCodes1, profile, button, done.code);
+    }
+  });
+  if (done.outcome == MacroAssignOutcome::LeftClickNeeded) services().message("Str108");
 }
 
 void ProfilePage::assign(const std::string& code, bool keepLeftClick) {

@@ -43,6 +43,9 @@ class ProfilePage : public WindowPage {
   // Gives the selected button of the active profile `code`; through the
   // menus a profile must keep a left click (Str108 otherwise).
   void assign(const std::string& code, bool keepLeftClick);
+  // LB_NameClick: library macro `index` into a device slot, and the button
+  // refers to the slot. Without a free slot nothing happens.
+  void assignMacro(int index);
   void refreshKeys();
   void showOptions();
   void showOption(int option);
