@@ -101,6 +101,21 @@ chunks=$(tail -n +"$((mark + 1))" "$work/trace" | grep -c "^> 04 07 ")
 [ "$chunks" = 43 ] || fail "Apply wrote $chunks chunks, wanted 43"
 tail -n +"$((mark + 1))" "$work/trace" | grep -q "^> 04 06 00 00 FF 00" || fail "no block write of 255 bytes at 0"
 
+# -- the button menu: button 2 (its label at 818,170 in layout 1) becomes a
+# right click and Apply writes it. The menu opens left of the label's centre
+# (the label is near the right edge), its sub-menus further left.
+click_at 912 183                       # the label of button 2
+sleep 0.5
+click_at 805 195                       # the pointer onto Standard Mouse Keys opens them
+sleep 0.5
+click_at 620 222                       # Right Click
+sleep 0.5
+mark=$(wc -l <"$work/trace")
+click_at 860 612                       # Apply
+waitfor 20 applied || fail "Apply after the menu did not finish"
+button2=$(od -An -tx1 -j67 -N3 "$mem" | tr -d ' ')
+[ "$button2" = 010200 ] || fail "button 2 holds $button2 after choosing Right Click, wanted 010200"
+
 # -- Load Profile: the file chosen in the dialog ends up in the mouse
 profile=$work/profile.bin
 cp "$mem" "$profile"
