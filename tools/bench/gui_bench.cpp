@@ -1,6 +1,7 @@
 // Times the desktop program's window, under a real display (Xvfb will do):
 //   orva_gui_bench bare|window   start of the process to the first frame painted
 //   orva_gui_bench language      language switches, each until the window is painted again
+//   orva_gui_bench menu          a click on a button label until its menu is painted
 // Start-up is measured from the process's start as the kernel recorded it,
 // so loading the program and its libraries counts too.
 #include <time.h>
@@ -14,14 +15,18 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
 
+#include "core/params/DefaultImages.h"
 #include "core/skin/OrgSettings.h"
 #include "gui/app/Fonts.h"
 #include "gui/app/MainWindow.h"
+#include "gui/pages/profile/ProfilePage.h"
 #include "platform/link/DeviceBackend.h"
 #include "platform/virtual/VirtualHidBus.h"
+#include "platform/virtual/VirtualMouse.h"
 
 namespace {
 
@@ -57,9 +62,13 @@ class FirstFrame : public QObject {
   bool seen_ = false;
 };
 
-std::unique_ptr<orva::gui::MainWindow> programWindow() {
+std::unique_ptr<orva::gui::MainWindow> programWindow(bool withMouse = false) {
   orva::gui::installFontSubstitutions();
   auto bus = std::make_unique<orva::VirtualHidBus>();
+  if (withMouse) {
+    bus->plug(orva::VirtualHidBus::mouseInterface(),
+              std::make_shared<orva::VirtualMouse>(*orva::builtInDefaultImage(1)));
+  }
   return std::make_unique<orva::gui::MainWindow>(*orva::LoadOrgSettings().settings,
                                                  orva::DeviceBackend::over(std::move(bus)));
 }
@@ -78,6 +87,54 @@ int languageSwitches(orva::gui::MainWindow& window) {
       window.repaint();
       QApplication::processEvents();
       std::printf("switch to language %d: %.2f ms\n", language, t.nsecsElapsed() / 1e6);
+    }
+  }
+  return 0;
+}
+
+// Notes when a widget has been painted.
+class PaintSeen : public QObject {
+ public:
+  explicit PaintSeen(QWidget* w) { w->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) seen = true;
+    return false;
+  }
+  bool seen = false;
+};
+
+int menuOpenings(orva::gui::MainWindow& window) {
+  window.show();
+  window.startPolling();
+  QElapsedTimer waited;
+  waited.start();
+  while (!window.controller().mouseOpen() || window.covered()) {
+    if (waited.elapsed() > 20000) {
+      std::fprintf(stderr, "the virtual mouse was not read\n");
+      return 1;
+    }
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  }
+  auto& page = static_cast<orva::gui::ProfilePage&>(window.page(orva::PageId::Profile1));
+  orva::gui::MenuPanel& menu = page.menu().panel(0);
+  PaintSeen painted(&menu);
+  for (int round = 0; round < 3; ++round) {
+    for (int n : {1, 2, 3, 4, 5, 7, 8, 9}) {  // button 6 has no label in layout 1
+      QWidget* label = page.key(n);
+      const QPointF at(5, 5);
+      QMouseEvent press(QEvent::MouseButtonPress, at, label->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                        Qt::NoModifier);
+      QMouseEvent release(QEvent::MouseButtonRelease, at, label->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                          Qt::NoModifier);
+      painted.seen = false;
+      QElapsedTimer t;
+      t.start();
+      QApplication::sendEvent(label, &press);
+      QApplication::sendEvent(label, &release);
+      while (!painted.seen) QApplication::processEvents();
+      std::printf("button %d: menu painted after %.2f ms\n", n, t.nsecsElapsed() / 1e6);
+      window.HideAllMenu();
+      QApplication::processEvents();
     }
   }
   return 0;
@@ -102,6 +159,7 @@ int main(int argc, char** argv) {
     return app.exec();
   }
   if (mode == "language") return languageSwitches(*programWindow());
-  std::fprintf(stderr, "usage: orva_gui_bench bare|window|language\n");
+  if (mode == "menu") return menuOpenings(*programWindow(/*withMouse=*/true));
+  std::fprintf(stderr, "usage: orva_gui_bench bare|window|language|menu\n");
   return 2;
 }
