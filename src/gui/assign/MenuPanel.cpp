@@ -6,8 +6,11 @@
 namespace orva::gui {
 namespace {
 
-// Entries sit 2 pixels inside the border; the arrow's box from the right.
+// Entries sit 2 pixels inside the border and leave a gap of 5 pixels to
+// the next (so that the main menu's seven entries fit its 165 pixels); the
+// arrow's box from the right.
 constexpr int kInset = 2;
+constexpr int kGap = 5;
 constexpr int kArrowWidth = 24;
 constexpr int kTextIndent = 4;
 
@@ -44,7 +47,7 @@ void MenuPanel::setHighlighted(int index) {
 }
 
 QRect MenuPanel::entryRect(int index) const {
-  return {kInset, entries_[index].top + kInset, width() - 2 * kInset, entryHeight_ - kInset};
+  return {kInset, entries_[index].top + kInset, width() - 2 * kInset, entryHeight_ - kGap};
 }
 
 int MenuPanel::entryAt(const QPoint& point) const {
