@@ -3,12 +3,15 @@
 // keyboard.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 
 #include "core/macros/MacroLibrary.h"
 #include "core/skin/LayoutFile.h"
 #include "gui/assign/MenuPlacement.h"
+#include "gui/dialogs/DialogFrame.h"
 #include "gui/pages/profile/ProfilePage.h"
 #include "support/PointerEvents.h"
 #include "support/TempFolder.h"
@@ -194,6 +197,29 @@ TEST(KeyMenu, TheKeyboardWalksIt) {
   click(page.key(3));
   w.HideAllMenu();
   EXPECT_FALSE(main.isVisible());
+}
+
+TEST(KeyMenu, ACombinationReplacesEvenTheLastLeftClick) {
+  WindowRig rig(true);
+  ASSERT_TRUE(rig.firstPoll());
+  MainWindow& w = *rig.window;
+  ProfilePage& page = profilePage(w);
+  click(page.key(1));
+  MenuPanel& main = page.menu().panel(0);
+  choose(main, entryIndex(main, "Key_Assembly"));
+  EXPECT_FALSE(main.isVisible());
+  DialogFrame* frame = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (auto* f = qobject_cast<DialogFrame*>(top); f && f->isVisible()) frame = f;
+  }
+  ASSERT_NE(frame, nullptr);
+  click(frame->modifierBox(DialogFrame::Modifier::Ctrl));
+  QTest::keyClick(frame->field(), Qt::Key_A);
+  EXPECT_EQ(frame->field()->text(), "Ctrl+A");
+  click(frame->confirmButton());
+  EXPECT_TRUE(WindowRig::messages().isEmpty());  // no left-click rule here
+  EXPECT_EQ(w.document().params().ProfileCodes1[0], "020104");
+  EXPECT_EQ(page.keyCaption(1), "Ctrl+A");
 }
 
 TEST(KeyMenu, ALibraryMacroGoesIntoASlotAndTheButtonRefersToIt) {

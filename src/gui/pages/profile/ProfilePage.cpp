@@ -3,6 +3,7 @@
 #include "core/keys/KeyCode.h"
 #include "core/keys/ProfileKeys.h"
 #include "core/macros/MacroAssignment.h"
+#include "gui/dialogs/AssemblyKeyDialog.h"
 #include "core/session/ButtonNames.h"
 #include "core/skin/ControlExpansion.h"
 #include "core/skin/Languages.h"
@@ -51,8 +52,12 @@ ProfilePage::ProfilePage(PageServices& services, QWidget* parent)
   }
   menu_ = new KeyMenu(ApplySpecialConfig(services.org), this);
   connect(menu_, &KeyMenu::chosen, this,
-          [this](int tag) { assign(TagToCode(tag, document().params().AimValue), /*keepLeftClick=*/true); });
+          [this](int tag) {
+            assign(document().ActiveProfile(), SelectedKey_, TagToCode(tag, document().params().AimValue),
+                   /*keepLeftClick=*/true);
+          });
   connect(menu_, &KeyMenu::macroChosen, this, &ProfilePage::assignMacro);
+  connect(menu_, &KeyMenu::assemblyChosen, this, &ProfilePage::openAssemblyDialog);
   connect(menu_, &KeyMenu::fireMacroChosen, this, [this] {
     if (this->services().openFireMacro) this->services().openFireMacro();
   });
@@ -67,6 +72,19 @@ void ProfilePage::openMenu(int n) {
   for (const std::string& name : services().macros.names()) names << QString::fromStdString(name);
   menu_->setMacroNames(names);
   menu_->open(keys_[n - 1]->geometry());
+}
+
+void ProfilePage::openAssemblyDialog() {
+  auto* dialog = new AssemblyKeyDialog(services().language(), window());
+  // ApplyAssemblyResult: the combination goes to the button the dialog was
+  // opened for (it is not modal: another menu may be open by then), even
+  // over the profile's last left click.
+  const int profile = document().ActiveProfile();
+  const int button = SelectedKey_;
+  connect(dialog, &AssemblyKeyDialog::confirmed, this, [this, profile, button](const QString&, const QString& code) {
+    assign(profile, button, code.toStdString(), /*keepLeftClick=*/false);
+  });
+  dialog->open();
 }
 
 void ProfilePage::assignMacro(int index) {
@@ -84,9 +102,8 @@ void ProfilePage::assignMacro(int index) {
   if (done.outcome == MacroAssignOutcome::LeftClickNeeded) services().message("Str108");
 }
 
-void ProfilePage::assign(const std::string& code, bool keepLeftClick) {
-  const int profile = document().ActiveProfile();
-  const int button = SelectedKey_ - 1;
+void ProfilePage::assign(int profile, int key, const std::string& code, bool keepLeftClick) {
+  const int button = key - 1;
   const ParameterState& state = document().params();
   if (keepLeftClick && !keepsLeftClick(profile == 2 ? state.ProfileCodes2 : state.ProfileCodes1, button, code)) {
     services().message("Str108");

@@ -40,12 +40,14 @@ class ProfilePage : public WindowPage {
   private:
   // ShowPnlMain_OnClick: the menu for button `n`.
   void openMenu(int n);
-  // Gives the selected button of the active profile `code`; through the
+  // Gives button `button` (1..9) of profile `profile` `code`; through the
   // menus a profile must keep a left click (Str108 otherwise).
-  void assign(const std::string& code, bool keepLeftClick);
+  void assign(int profile, int button, const std::string& code, bool keepLeftClick);
   // LB_NameClick: library macro `index` into a device slot, and the button
   // refers to the slot. Without a free slot nothing happens.
   void assignMacro(int index);
+  // Key_AssemblyClick: the combination-key dialog for the selected button.
+  void openAssemblyDialog();
   void refreshKeys();
   void showOptions();
   void showOption(int option);
