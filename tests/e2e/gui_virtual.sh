@@ -116,6 +116,29 @@ waitfor 20 applied || fail "Apply after the menu did not finish"
 button2=$(od -An -tx1 -j67 -N3 "$mem" | tr -d ' ')
 [ "$button2" = 010200 ] || fail "button 2 holds $button2 after choosing Right Click, wanted 010200"
 
+# -- a combination for button 4 (its label at 22,240): User-defined opens the
+# combination-key dialog; the Ctrl box, then a real F5 key press, Confirm.
+click_at 117 253                       # the label of button 4
+sleep 0.5
+click_at 217 384                       # User-defined
+# The dialog is the program's other visible window (there is no window
+# manager to ask for the active one).
+dialog_window() { xdotool search --onlyvisible --classname orva-config 2>/dev/null | grep -vx "$id" | head -1; }
+dialog_open() { [ -n "$(dialog_window)" ]; }
+waitfor 5 dialog_open || fail "the combination-key dialog did not open"
+eval "$(xdotool getwindowgeometry --shell "$(dialog_window)")"
+xdotool mousemove $((X + 415)) $((Y + 333)) click 1   # the Ctrl box (MK_C at 410,325)
+sleep 0.3
+xdotool key F5
+sleep 0.3
+xdotool mousemove $((X + 355)) $((Y + 393)) click 1   # Confirm (AK_Cfm at 300,380)
+sleep 0.5
+mark=$(wc -l <"$work/trace")
+click_at 860 612                       # Apply
+waitfor 20 applied || fail "Apply after the combination did not finish"
+button4=$(od -An -tx1 -j73 -N3 "$mem" | tr -d ' ')
+[ "$button4" = 02013e ] || fail "button 4 holds $button4 after Ctrl+F5, wanted 02013e"
+
 # -- Load Profile: the file chosen in the dialog ends up in the mouse
 profile=$work/profile.bin
 cp "$mem" "$profile"
