@@ -152,6 +152,29 @@ TEST(KeyMenu, AProfileKeepsALeftClick) {
   EXPECT_EQ(memory[at + 2], 0x00);
 }
 
+TEST(KeyMenu, OnProfile2TheChoiceGoesToProfile2) {
+  WindowRig rig(true);
+  ASSERT_TRUE(rig.firstPoll());
+  MainWindow& w = *rig.window;
+  click(w.buttons().pageButton(PageId::Profile2));
+  ProfilePage& page = profilePage(w);
+  click(page.key(3));
+  MenuPanel& main = page.menu().panel(0);
+  choose(main, entryIndex(main, "Key_Media"));
+  MenuPanel& media = page.menu().panel(kTagMedia);
+  choose(media, entryIndex(media, "Key_PlayPause"));
+  EXPECT_EQ(w.document().params().ProfileCodes2[2], "0300CD");
+  EXPECT_NE(w.document().params().ProfileCodes1[2], "0300CD");
+  EXPECT_EQ(page.keyCaption(3), "Play/Pause");
+  click(w.buttons().button(CommonAction::Apply));
+  ASSERT_TRUE(rig.waitFor("apply"));
+  const auto memory = rig.mouse->memory();
+  const int at = kProfile.offset + kProfileCodesSize + 2 * kKeyCodeSize;  // button 3 of profile 2
+  EXPECT_EQ(memory[at], 0x03);
+  EXPECT_EQ(memory[at + 1], 0x00);
+  EXPECT_EQ(memory[at + 2], 0xCD);
+}
+
 TEST(KeyMenu, TheAimKeyCarriesTheAimValue) {
   WindowRig rig(true);
   ASSERT_TRUE(rig.firstPoll());
