@@ -32,4 +32,12 @@ struct ParameterState {
   std::optional<Image> mouseImage;
 };
 
+// The button codes of profile 1 or 2.
+inline ProfileCodes& profileCodes(ParameterState& state, int profile) {
+  return profile == 2 ? state.ProfileCodes2 : state.ProfileCodes1;
+}
+inline const ProfileCodes& profileCodes(const ParameterState& state, int profile) {
+  return profile == 2 ? state.ProfileCodes2 : state.ProfileCodes1;
+}
+
 }  // namespace orva

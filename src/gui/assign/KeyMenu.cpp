@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 
+#include "core/skin/Languages.h"
 #include "gui/assign/MenuPlacement.h"
 #include "gui/widgets/SkinStyle.h"
 
@@ -68,8 +69,8 @@ std::vector<MenuEntry> entriesOf(const EntryRow (&rows)[N]) {
 
 // Str<n>, with the entries' leading " * ".
 QString caption(const LanguageTable& texts, int number) {
-  const QString mark = QString::fromStdString(texts.text("Str200"));
-  return " " + mark + " " + QString::fromStdString(texts.text("Str" + std::to_string(number)));
+  const QString mark = QString::fromStdString(texts.text(strKey(200)));
+  return " " + mark + " " + QString::fromStdString(texts.text(strKey(number)));
 }
 
 }  // namespace
@@ -84,7 +85,7 @@ KeyMenu::KeyMenu(const SpecialMenuLayout& special, QWidget* page) : QObject(page
   macroList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   macroList_->hide();
   build(special);
-  for (MenuPanel* panel : {main_, subs_[0], subs_[1], subs_[2], subs_[3], subs_[4], subs_[5]}) {
+  for (MenuPanel* panel : panels()) {
     panel->setFocusPolicy(Qt::StrongFocus);
     panel->installEventFilter(this);
     connect(panel, &MenuPanel::entered, this, [this, panel](int index) { entered(panel, index); });
@@ -116,6 +117,10 @@ void KeyMenu::build(const SpecialMenuLayout& special) {
 
 MenuPanel& KeyMenu::panel(int tag) { return tag == 0 ? *main_ : *subs_[tag - 1]; }
 
+std::array<MenuPanel*, 7> KeyMenu::panels() const {
+  return {main_, subs_[0], subs_[1], subs_[2], subs_[3], subs_[4], subs_[5]};
+}
+
 void KeyMenu::applyLayout(const LayoutFile& layout) {
   mainWidth_ = layout.value("M_L_W");
   specialWidth_ = layout.value("SP_L_W");
@@ -131,7 +136,7 @@ void KeyMenu::applyLayout(const LayoutFile& layout) {
     MenuPanel& p = panel(tag);
     p.resize(otherWidth_, static_cast<int>(p.entries().size()) * kEntryStep + kPanelExtra);
   }
-  for (MenuPanel* p : {main_, subs_[0], subs_[1], subs_[2], subs_[3], subs_[4], subs_[5]}) p->setStyle(font, colours);
+  for (MenuPanel* p : panels()) p->setStyle(font, colours);
   macroList_->setFont(font);
   macroItemHeight_ = QFontMetrics(font).height() + 4;
   macroList_->setStyleSheet(
@@ -144,7 +149,7 @@ void KeyMenu::applyLayout(const LayoutFile& layout) {
 }
 
 void KeyMenu::applyTexts(const LanguageTable& texts) {
-  for (MenuPanel* p : {main_, subs_[0], subs_[1], subs_[2], subs_[3], subs_[4], subs_[5]}) {
+  for (MenuPanel* p : panels()) {
     for (int i = 0; i < static_cast<int>(p->entries().size()); ++i) {
       p->setCaption(i, caption(texts, p->entries()[i].textNumber));
     }
@@ -174,16 +179,13 @@ void KeyMenu::open(const QRect& label) {
 void KeyMenu::close() {
   main_->hide();
   main_->setHighlighted(-1);
-  hideSubMenus(false);
+  hideSubMenus();
 }
-
-bool KeyMenu::isOpen() const { return main_->isVisible(); }
 
 QSize KeyMenu::background() const { return page_->size(); }
 
-void KeyMenu::hideSubMenus(bool keepSpecial) {
+void KeyMenu::hideSubMenus() {
   for (MenuPanel* p : subs_) {
-    if (keepSpecial && p == subs_[kTagSpecial - 1]) continue;
     p->hide();
     p->setHighlighted(-1);
   }
@@ -202,13 +204,13 @@ void KeyMenu::showSubMenu(MenuPanel* parent, int index, QWidget* sub) {
 void KeyMenu::entered(MenuPanel* panel, int index) {
   const int tag = panel->entries()[index].tag;
   if (panel == main_) {
-    hideSubMenus(false);
-    if (tag >= kTagStandard && tag <= kTagOthers) showSubMenu(main_, index, subs_[tag - 1]);
+    hideSubMenus();
+    if (!opensSubMenu(tag)) return;
     if (tag == kTagMacro) {
       const int rows = std::min(macroList_->count(), kMacroRowsShown);
       macroList_->resize(otherWidth_, std::max(rows, 1) * macroItemHeight_ + kPanelExtra * 2);
-      showSubMenu(main_, index, macroList_);
     }
+    showSubMenu(main_, index, subMenuOf(main_, tag));
     return;
   }
   if (panel == subs_[kTagSpecial - 1]) {
@@ -269,8 +271,7 @@ bool KeyMenu::key(QObject* watched, int key) {
   }
   auto* panel = qobject_cast<MenuPanel*>(watched);
   if (!panel) return false;
-  int offered = 0;
-  while (offered < static_cast<int>(panel->entries().size()) && panel->offered(offered)) ++offered;
+  const int offered = panel->offeredCount();
   const int at = panel->highlighted();
   switch (key) {
     case Qt::Key_Down:

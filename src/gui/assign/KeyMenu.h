@@ -50,7 +50,6 @@ class KeyMenu : public QObject {
   void open(const QRect& label);
   // Hides every panel.
   void close();
-  bool isOpen() const;
 
   MenuPanel& panel(int tag);  // kTagStandard.. or 0 for the main menu
   QListWidget& macroList() { return *macroList_; }
@@ -70,7 +69,9 @@ class KeyMenu : public QObject {
   void entered(MenuPanel* panel, int index);
   void activated(MenuPanel* panel, int index);
   void showSubMenu(MenuPanel* parent, int index, QWidget* sub);
-  void hideSubMenus(bool keepSpecial);
+  void hideSubMenus();
+  // The main menu and its sub-menus (not the macro list).
+  std::array<MenuPanel*, 7> panels() const;
   // The keyboard: the arrows walk (Right into a sub-menu, Left back out),
   // Enter chooses, Esc closes.
   bool key(QObject* watched, int key);

@@ -51,21 +51,26 @@ QRect MenuPanel::entryRect(int index) const {
 }
 
 int MenuPanel::entryAt(const QPoint& point) const {
-  for (int i = 0; i < static_cast<int>(entries_.size()); ++i) {
-    if (entryRect(i).contains(point) && offered(i)) return i;
+  for (int i = 0; i < offeredCount(); ++i) {
+    if (entryRect(i).contains(point)) return i;
   }
   return -1;
 }
 
 bool MenuPanel::offered(int index) const { return entries_[index].top + entryHeight_ / 2 < height(); }
 
+int MenuPanel::offeredCount() const {
+  int count = 0;
+  while (count < static_cast<int>(entries_.size()) && offered(count)) ++count;
+  return count;
+}
+
 void MenuPanel::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), colours_.back);
   p.setPen(colours_.border);
   p.drawRect(rect().adjusted(0, 0, -1, -1));
-  for (int i = 0; i < static_cast<int>(entries_.size()); ++i) {
-    if (!offered(i)) break;
+  for (int i = 0; i < offeredCount(); ++i) {
     const QRect box = entryRect(i);
     const bool lit = i == highlighted_;
     if (lit) p.fillRect(box, colours_.hoverBack);

@@ -46,6 +46,8 @@ class MenuPanel : public QFrame {
   int entryAt(const QPoint& point) const;
   // An entry whose middle lies below the panel's visible part is not offered.
   bool offered(int index) const;
+  // The entries offered, which come first.
+  int offeredCount() const;
 
  signals:
   // The pointer moved onto entry `index`, or the keyboard chose it.

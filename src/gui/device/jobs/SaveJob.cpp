@@ -10,11 +10,10 @@ void SaveJob::start(const Document& document) { state_ = document.params(); }
 void SaveJob::run(JobContext& context) {
   context.cover();
   result_ = SaveProfile(state_, context.device(), context.identities(), chosen_);
-  covered_ = context.covered();
 }
 
 void SaveJob::finish(JobHost& host) {
-  finishCheck(host, {result_.devInfo, result_.read, covered_}, state_, " No file was written.");
+  finishCheck(host, {result_.devInfo, result_.read, /*covered=*/true}, state_, " No file was written.");
   if (result_.outcome == SaveOutcome::FileError) {
     host.view().showMessage("Str109", QString::fromStdString(result_.error));
   } else if (result_.outcome == SaveOutcome::NotRead && result_.devInfo.outcome == DevInfoOutcome::Stopped) {

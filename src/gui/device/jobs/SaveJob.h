@@ -20,7 +20,6 @@ class SaveJob final : public DeviceJob {
   std::filesystem::path chosen_;
   ParameterState state_;
   SaveResult result_;
-  bool covered_ = false;
 };
 
 }  // namespace orva::gui

@@ -3,10 +3,10 @@
 #include "core/keys/KeyCode.h"
 #include "core/keys/ProfileKeys.h"
 #include "core/macros/MacroAssignment.h"
-#include "gui/dialogs/AssemblyKeyDialog.h"
 #include "core/session/ButtonNames.h"
 #include "core/skin/ControlExpansion.h"
 #include "core/skin/Languages.h"
+#include "gui/dialogs/AssemblyKeyDialog.h"
 #include "gui/widgets/SkinPictures.h"
 #include "gui/widgets/SkinStyle.h"
 
@@ -96,7 +96,7 @@ void ProfilePage::assignMacro(int index) {
     done = AssignMacroToButton(s.macroSlots, s.macroBufferLow, s.macroBufferHigh, macro, MenuTarget::MainPage,
                                s.ProfileCodes1, s.ProfileCodes2, profile, button, keepsLeftClick);
     if (done.outcome == MacroAssignOutcome::Assigned) {
-      storeKeyCode(s.sections, profile == 2 ? s.ProfileCodes2 : s.ProfileCodes1, profile, button, done.code);
+      storeKeyCode(s.sections, profileCodes(s, profile), profile, button, done.code);
     }
   });
   if (done.outcome == MacroAssignOutcome::LeftClickNeeded) services().message("Str108");
@@ -104,13 +104,12 @@ void ProfilePage::assignMacro(int index) {
 
 void ProfilePage::assign(int profile, int key, const std::string& code, bool keepLeftClick) {
   const int button = key - 1;
-  const ParameterState& state = document().params();
-  if (keepLeftClick && !keepsLeftClick(profile == 2 ? state.ProfileCodes2 : state.ProfileCodes1, button, code)) {
+  if (keepLeftClick && !keepsLeftClick(profileCodes(document().params(), profile), button, code)) {
     services().message("Str108");
     return;
   }
   document().edit([&](ParameterState& s) {
-    storeKeyCode(s.sections, profile == 2 ? s.ProfileCodes2 : s.ProfileCodes1, profile, button, code);
+    storeKeyCode(s.sections, profileCodes(s, profile), profile, button, code);
   });
 }
 
