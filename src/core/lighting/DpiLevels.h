@@ -1,0 +1,69 @@
+#pragma once
+// The DPI levels as the pages edit them: how many are in use, which one is
+// active, the value of each, and where a released slider snaps to. Every
+// rule works on the model, so the skinned page and the engineering page are
+// two views of the same values.
+
+#include <cstdint>
+#include <string>
+
+#include "core/params/ParamModel.h"
+#include "core/params/ParamSections.h"
+
+namespace orva {
+
+inline constexpr int kMinDpiCount = 2;  // levels 1 and 2 are always in use
+inline constexpr int kMaxDpiCount = kDpiLevels;
+
+// The snapped position of a slider released at `x` (pixels from its left
+// edge), times 100: the first i < count with start + step·i < x ≤
+// start + step·(i + 1); 0 left of the first cell, count beyond the last.
+int GetSliderRulerByX(int x, int count, int start, int step);
+
+// The cells of a slider: positions 0..count, cell p spanning
+// (start + step·p, start + step·(p + 1)].
+struct SliderRuler {
+  int count = 0;
+  int start = 0;
+  int step = 1;
+
+  int positionAt(int x) const { return GetSliderRulerByX(x, count, start, step) / 100; }
+  // Where the thumb of position p is drawn: the middle of its cell.
+  int centreOf(int position) const { return start + step * position + step / 2; }
+  bool operator==(const SliderRuler&) const = default;
+};
+
+// The DPI sliders have DPI_Count positions (0..DPI_Count − 1) over cells of
+// 225 div DPI_Count pixels that start a quarter cell left of the slider.
+SliderRuler dpiSliderRuler(int DPI_Count);
+
+// The language key of the text of DPI list index `index` ("Str300" is 500).
+std::string dpiValueKey(int index);
+
+// The number of levels in use, 2..7 (2 while the count box has no selection).
+int dpiCount(const ParamModel& model);
+
+// cb_CPIStepChange: `count` levels in use (2..7; other numbers change
+// nothing), and the highest of them becomes the active one.
+void cb_CPIStepChange(ParamModel& model, int count);
+
+// DPILevel_OnClick, the count changed by a click on level caption `level`
+// (1..7): the level just above the highest in use is taken into use, the
+// highest (from level 3) is taken out of use; any click then makes the
+// highest level in use the active one.
+void DPILevel_OnClick(ParamModel& model, int level);
+
+// CurrentDPI_OnClick: level `level` (1..7) becomes the active one when it is
+// in use; false and nothing changed otherwise.
+bool CurrentDPI_OnClick(ParamModel& model, int level);
+
+// Whether level `level` (1..7) is in use.
+bool dpiLevelInUse(const ParamModel& model, int level);
+
+// Gives every aim key of either profile the DPI index `value` (the code
+// texts and the Profile section's bytes); returns how many there are. With
+// none the caller says "Please select a AIM Key in Profile!".
+int setAimKeys(ParamSections& sections, ProfileCodes& ProfileCodes1, ProfileCodes& ProfileCodes2,
+               std::uint8_t value);
+
+}  // namespace orva
