@@ -76,6 +76,7 @@ MainWindow::MainWindow(const OrgSettings& org, std::unique_ptr<DeviceBackend> ba
   services_.reset(new PageServices{document_, org_, gunScripts_, *macros_, roller_, [this] { HideAllMenu(); },
                                    [this] { return deviceGate(); },
                                    [this](const char* key) { showMessage(key, {}, {}); },
+                                   [this](const QString& text) { message(text); },
                                    [this] { return LanguageIndex_; }, {}});
   for (std::size_t i = 0; i < pageTable_.size(); ++i) {
     WindowPage* page = pageTable_[i].make(*services_, this);

@@ -31,6 +31,8 @@ struct PageServices {
   std::function<bool()> deviceGate;
   // The message of a language key ("Str108").
   std::function<void(const char* key)> message;
+  // A message whose text is fixed, whatever the language.
+  std::function<void(const QString& text)> notice;
   // The language shown, 1..3 (the dialogs open in it).
   std::function<int()> language;
   // Opens the fire-macro page for a button; set by that page.

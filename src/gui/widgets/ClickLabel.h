@@ -1,9 +1,12 @@
 #pragma once
 // A label that reports a left click (the check images and option captions
-// of the pages).
+// of the pages). A focusable one also reports Space and Enter, and shows a
+// dotted frame while it has the focus, so the page works from the keyboard.
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace orva::gui {
 
@@ -11,6 +14,8 @@ class ClickLabel : public QLabel {
   Q_OBJECT
  public:
   using QLabel::QLabel;
+
+  void setFocusable(bool focusable) { setFocusPolicy(focusable ? Qt::StrongFocus : Qt::NoFocus); }
 
  signals:
   void clicked();
@@ -20,6 +25,20 @@ class ClickLabel : public QLabel {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
   }
   void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+      emit clicked();
+      return;
+    }
+    QLabel::keyPressEvent(event);
+  }
+  void paintEvent(QPaintEvent* event) override {
+    QLabel::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
 };
 
 }  // namespace orva::gui
