@@ -139,6 +139,22 @@ waitfor 20 applied || fail "Apply after the combination did not finish"
 button4=$(od -An -tx1 -j73 -N3 "$mem" | tr -d ' ')
 [ "$button4" = 02013e ] || fail "button 4 holds $button4 after Ctrl+F5, wanted 02013e"
 
+# -- the advanced page: the slider of DPI level 3 (at 676,272 in layout 1,
+# its thumb on the level's value, 2400) dragged to its right end is 8000,
+# list index 11, which Apply writes into byte 8.
+click_at 420 80                        # the advanced page
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$(windows_named "$caption" | head -1)")"
+xdotool mousemove $((X + 789)) $((Y + 284)) mousedown 1
+for x in 820 850 880 910; do xdotool mousemove $((X + x)) $((Y + 284)); sleep 0.05; done
+xdotool mouseup 1
+sleep 0.3
+mark=$(wc -l <"$work/trace")
+click_at 860 612                       # Apply
+waitfor 20 applied || fail "Apply after the DPI slider did not finish"
+level3=$(od -An -tu1 -j8 -N1 "$mem" | tr -d ' ')
+[ "$level3" = 11 ] || fail "DPI level 3 holds index $level3 after the drag, wanted 11"
+
 # -- Load Profile: the file chosen in the dialog ends up in the mouse
 profile=$work/profile.bin
 cp "$mem" "$profile"

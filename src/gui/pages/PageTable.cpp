@@ -1,5 +1,6 @@
 #include "gui/pages/PageTable.h"
 
+#include "gui/pages/advanced/AdvancedPage.h"
 #include "gui/pages/profile/ProfilePage.h"
 
 namespace orva::gui {
@@ -18,7 +19,8 @@ std::vector<PageRow> windowPages() {
   return {
       {{PageId::Profile1, PageId::Profile2},
        [](PageServices& services, QWidget* parent) { return new ProfilePage(services, parent); }},
-      pictureOnly(PageId::Advanced, 2),
+      {{PageId::Advanced},
+       [](PageServices& services, QWidget* parent) { return new AdvancedPage(services, parent); }},
       pictureOnly(PageId::Led, 3),
       pictureOnly(PageId::Macro, 4),
       pictureOnly(PageId::Fire, 5),

@@ -1,0 +1,104 @@
+#include "gui/pages/advanced/FireKeyPanel.h"
+
+#include <QRegularExpressionValidator>
+
+#include "core/fire/FireKeySettings.h"
+#include "gui/pages/ControlPlacement.h"
+#include "gui/widgets/SkinPictures.h"
+#include "gui/widgets/SkinStyle.h"
+
+namespace orva::gui {
+
+FireKeyPanel::FireKeyPanel(PageServices& services, QWidget* page)
+    : QObject(page), services_(services), page_(page) {}
+
+QLineEdit* FireKeyPanel::makeEdit(const NumberFieldRule& rule,
+                                  const std::function<void(ParamModel&, int)>& store) {
+  auto* edit = new QLineEdit(page_);
+  edit->setAlignment(Qt::AlignCenter);
+  edit->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), edit));
+  const auto take = [this, edit, rule, store] {
+    const QString corrected = QString::fromStdString(correctField(rule, edit->text().toStdString()));
+    if (corrected != edit->text()) edit->setText(corrected);
+    const auto value = fieldValue(corrected.toStdString());
+    if (value) document().edit([&](ParameterState& s) { store(s.model, *value); });
+  };
+  connect(edit, &QLineEdit::textEdited, this, take);
+  connect(edit, &QLineEdit::editingFinished, this, take);
+  return edit;
+}
+
+bool FireKeyPanel::take(const ExpandedControl& control) {
+  const std::string& row = control.row.name;
+  QWidget* made = nullptr;
+  if (row == "Edt_Repeat1") {
+    made = shots_ = makeEdit(fire::kFireKeyShotsRule, [](ParamModel& m, int shots) { fire::setFireKeyShots(m, shots); });
+  } else if (row == "Edt_DelayTime1") {
+    made = pause_ = makeEdit(fire::kFireKeyPauseRule, [](ParamModel& m, int pause) { m.edt_FireTime = pause; });
+  } else if (row == "Img_FireContinue" || row == "lbl_FireContinue") {
+    auto* label = new ClickLabel(page_);
+    connect(label, &ClickLabel::clicked, this, [this] {
+      services_.hideAllMenus();
+      document().edit([](ParameterState& s) { fire::lbl_FireContinueClick(s.model); });
+    });
+    if (row == "Img_FireContinue") {
+      label->setPixmap(skinPicture("CbS_D"));
+      continueImage_ = label;
+    } else {
+      // The click area lies over the image and takes the focus for it.
+      label->setFocusable(true);
+      continueArea_ = label;
+    }
+    made = label;
+  } else if (row == "lbl_FireKey" || row == "lbl_Fire_Count" || row == "lbl_Fire_Time" ||
+             row == "lbl_Fire_Continue") {
+    auto* label = new QLabel(page_);
+    label->setObjectName(QString::fromStdString(control.name));
+    captions_.add(label, control);
+    return true;
+  }
+  if (made == nullptr) return false;
+  made->setObjectName(QString::fromStdString(control.name));
+  placed_.emplace_back(made, control);
+  return true;
+}
+
+void FireKeyPanel::show(const LayoutFile& layout, const LanguageTable& texts) {
+  captions_.show(layout, texts);
+  const QString family = QString::fromStdString(texts.fontName());
+  for (auto& [widget, control] : placed_) {
+    const QSize size = widget == continueImage_ ? continueImage_->pixmap().size() : QSize();
+    placeWidget(widget, control, layout, size);
+  }
+  const QString style = QString("QLineEdit { color: %1; background: %2; border: 1px solid %3; }"
+                                " QLineEdit:disabled { color: %4; }")
+                            .arg(stemColour(layout, "Color_D_notSelected").name(),
+                                 stemColour(layout, "Color_D_Back").name(), stemColour(layout, "Color_D_Border").name(),
+                                 stemColour(layout, "Color_D_Border").name());
+  for (QLineEdit* edit : {shots_, pause_}) {
+    edit->setFont(captionFont(family, layout.value("Size_D")));
+    edit->setStyleSheet(style);
+  }
+  continueArea_->raise();
+  shown_ = true;
+  showDocument();
+}
+
+void FireKeyPanel::showText(QLineEdit* edit, int value) {
+  // The field being typed in keeps its text (and its cursor).
+  if (edit->hasFocus() && edit->isEnabled() && fieldValue(edit->text().toStdString()) == value) return;
+  const QString text = QString::number(value);
+  if (edit->text() != text) edit->setText(text);
+}
+
+void FireKeyPanel::showDocument() {
+  if (!shown_) return;
+  const ParamModel& model = document().params().model;
+  const bool continuous = model.cb_IsFireContinue;
+  continueImage_->setPixmap(skinPicture(continuous ? "CbS_E" : "CbS_D"));
+  shots_->setEnabled(!continuous);
+  showText(shots_, fire::fireKeyShots(model));
+  showText(pause_, model.edt_FireTime & 0xFF);
+}
+
+}  // namespace orva::gui

@@ -1,0 +1,46 @@
+#pragma once
+// The fire key's settings on the advanced page: how many shots a press
+// fires (Edt_Repeat1), the pause between them (Edt_DelayTime1) and
+// continuous fire. Typed values are corrected as they are typed and go
+// straight into the document's model.
+
+#include <optional>
+
+#include <QLineEdit>
+#include <QObject>
+
+#include "core/macros/editor/FieldRules.h"
+#include "core/skin/ControlExpansion.h"
+#include "gui/pages/PageCaptions.h"
+#include "gui/pages/WindowPage.h"
+#include "gui/widgets/ClickLabel.h"
+
+namespace orva::gui {
+
+class FireKeyPanel : public QObject {
+  Q_OBJECT
+ public:
+  FireKeyPanel(PageServices& services, QWidget* page);
+
+  bool take(const ExpandedControl& control);
+  void show(const LayoutFile& layout, const LanguageTable& texts);
+  void showDocument();
+  QList<QWidget*> focusChain() const { return {shots_, pause_, continueArea_}; }
+
+ private:
+  Document& document() { return services_.document; }
+  QLineEdit* makeEdit(const NumberFieldRule& rule, const std::function<void(ParamModel&, int)>& store);
+  void showText(QLineEdit* edit, int value);
+
+  PageServices& services_;
+  QWidget* page_;
+  QLineEdit* shots_ = nullptr;
+  QLineEdit* pause_ = nullptr;
+  ClickLabel* continueImage_ = nullptr;
+  ClickLabel* continueArea_ = nullptr;
+  PageCaptions captions_;
+  std::vector<std::pair<QWidget*, ExpandedControl>> placed_;
+  bool shown_ = false;
+};
+
+}  // namespace orva::gui
