@@ -21,7 +21,11 @@ QLineEdit* FireKeyPanel::makeEdit(const NumberFieldRule& rule,
     const QString corrected = QString::fromStdString(correctField(rule, edit->text().toStdString()));
     if (corrected != edit->text()) edit->setText(corrected);
     const auto value = fieldValue(corrected.toStdString());
-    if (value) document().edit([&](ParameterState& s) { store(s.model, *value); });
+    if (!value) return;
+    // Leaving the field (also when the window goes) changes nothing new.
+    ParamModel changed = document().params().model;
+    store(changed, *value);
+    if (changed != document().params().model) document().edit([&](ParameterState& s) { s.model = changed; });
   };
   connect(edit, &QLineEdit::textEdited, this, take);
   connect(edit, &QLineEdit::editingFinished, this, take);
