@@ -2,11 +2,13 @@
 //   orva_gui_bench bare|window   start of the process to the first frame painted
 //   orva_gui_bench language      language switches, each until the window is painted again
 //   orva_gui_bench menu          a click on a button label until its menu is painted
+//   orva_gui_bench slider        a drag across a DPI slider: events, frames painted, frame times
 // Start-up is measured from the process's start as the kernel recorded it,
 // so loading the program and its libraries counts too.
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -24,6 +26,7 @@
 #include "gui/app/Fonts.h"
 #include "gui/app/MainWindow.h"
 #include "gui/pages/profile/ProfilePage.h"
+#include "gui/widgets/SkinnedSlider.h"
 #include "platform/link/DeviceBackend.h"
 #include "platform/virtual/VirtualHidBus.h"
 #include "platform/virtual/VirtualMouse.h"
@@ -103,7 +106,8 @@ class PaintSeen : public QObject {
   bool seen = false;
 };
 
-int menuOpenings(orva::gui::MainWindow& window) {
+// Shows the window and waits until the virtual mouse has been read.
+bool readMouse(orva::gui::MainWindow& window) {
   window.show();
   window.startPolling();
   QElapsedTimer waited;
@@ -111,10 +115,55 @@ int menuOpenings(orva::gui::MainWindow& window) {
   while (!window.controller().mouseOpen() || window.covered()) {
     if (waited.elapsed() > 20000) {
       std::fprintf(stderr, "the virtual mouse was not read\n");
-      return 1;
+      return false;
     }
     QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
   }
+  return true;
+}
+
+void sendMouse(QWidget* widget, QEvent::Type type, int x, Qt::MouseButtons buttons) {
+  const QPointF at(x, widget->height() / 2);
+  QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+  QApplication::sendEvent(widget, &event);
+}
+
+// A drag from the left end of DPI level 3's slider to its right end, one
+// pixel per pointer event, each followed by what the event loop does with
+// it (the repaint and its flush to the display): a frame.
+int sliderDrag(orva::gui::MainWindow& window) {
+  if (!readMouse(window)) return 1;
+  window.pageButtonClicked(orva::PageId::Advanced);
+  QApplication::processEvents();
+  auto* slider = window.findChild<orva::gui::SkinnedSlider*>("slider_DPI3");
+  PaintSeen painted(slider);
+  int frames = 0;
+  double longest = 0;
+  double total = 0;
+  QElapsedTimer whole;
+  whole.start();
+  sendMouse(slider, QEvent::MouseButtonPress, 0, Qt::LeftButton);
+  for (int x = 0; x < slider->width(); ++x) {
+    painted.seen = false;
+    QElapsedTimer t;
+    t.start();
+    sendMouse(slider, QEvent::MouseMove, x, Qt::LeftButton);
+    QApplication::processEvents();
+    const double ms = t.nsecsElapsed() / 1e6;
+    if (painted.seen) ++frames;
+    longest = std::max(longest, ms);
+    total += ms;
+  }
+  sendMouse(slider, QEvent::MouseButtonRelease, slider->width() - 1, Qt::NoButton);
+  QApplication::processEvents();
+  std::printf("%d pointer events, %d frames painted, frame time mean %.3f ms, longest %.3f ms, whole drag %.1f ms\n",
+              slider->width(), frames, total / slider->width(), longest, whole.nsecsElapsed() / 1e6);
+  std::printf("released at position %d\n", slider->position());
+  return longest > 16.0 ? 1 : 0;
+}
+
+int menuOpenings(orva::gui::MainWindow& window) {
+  if (!readMouse(window)) return 1;
   auto& page = static_cast<orva::gui::ProfilePage&>(window.page(orva::PageId::Profile1));
   orva::gui::MenuPanel& menu = page.menu().panel(0);
   PaintSeen painted(&menu);
@@ -160,6 +209,7 @@ int main(int argc, char** argv) {
   }
   if (mode == "language") return languageSwitches(*programWindow());
   if (mode == "menu") return menuOpenings(*programWindow(/*withMouse=*/true));
-  std::fprintf(stderr, "usage: orva_gui_bench bare|window|language|menu\n");
+  if (mode == "slider") return sliderDrag(*programWindow(/*withMouse=*/true));
+  std::fprintf(stderr, "usage: orva_gui_bench bare|window|language|menu|slider\n");
   return 2;
 }

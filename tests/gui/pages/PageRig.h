@@ -20,6 +20,7 @@
 #include "core/skin/LayoutFile.h"
 #include "core/skin/OrgSettings.h"
 #include "gui/pages/WindowPage.h"
+#include "gui/widgets/SkinPictures.h"
 #include "support/TempFolder.h"
 
 namespace orva::gui::test {
@@ -64,6 +65,10 @@ struct PageRig {
   // Layout and texts of `lang`, as a language switch applies them.
   void show(int lang, const LayoutFile& layout) {
     language = lang;
+    // The window's background and the page's picture, as the window shows them.
+    background = skinPicture(QString("L%1_BackGround").arg(lang));
+    page->setBackground(&background);
+    page->loadPicture(lang);
     page->applyLayout(layout);
     page->applyTexts(languageTable(lang));
     page->showDocument();
@@ -71,6 +76,14 @@ struct PageRig {
     QApplication::processEvents();
   }
   void show(int lang) { show(lang, layoutWith(lang)); }
+
+  // With ORVA_PAGE_SHOTS set to a folder, the page as it looks now goes
+  // there as <name>.png: pictures of states the window reaches only with
+  // another layout, to look at.
+  void shot(const QString& name) {
+    const QByteArray folder = qgetenv("ORVA_PAGE_SHOTS");
+    if (!folder.isEmpty()) page->grab().save(QString::fromUtf8(folder) + "/" + name + ".png");
+  }
 
   template <typename Widget = QWidget>
   Widget* find(const QString& name) {
@@ -83,6 +96,7 @@ struct PageRig {
   fire::GunKeyScriptStore gunScripts;
   MacroLibrary macros{folder.path() / "Macro.bin"};
   CaptionRoller roller;
+  QPixmap background;
   int language = 1;
   int menusClosed = 0;
   std::vector<std::string> messages;

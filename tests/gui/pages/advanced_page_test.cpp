@@ -113,6 +113,7 @@ struct CaptionCase {
 TEST_F(Advanced, CaptionClicksChangeTheCountWhereTheCountBoxIsHidden) {
   rig.show(1, test::layoutWith(1, {{"DPI_Count_Visible", 0}}));
   EXPECT_FALSE(rig.find<QWidget>("cbb_DPICount")->isVisible());
+  rig.shot("advanced-1-count-box-hidden");
   for (const CaptionCase c : {CaptionCase{4, 5, 5, 5}, CaptionCase{4, 6, 4, 4}, CaptionCase{4, 4, 3, 3},
                               CaptionCase{2, 2, 2, 2}, CaptionCase{7, 7, 6, 6}}) {
     setCount(c.count);
@@ -220,7 +221,9 @@ TEST_F(Advanced, KeyboardReachesTheSlidersAndTheChecks) {
 }
 
 TEST_F(Advanced, LanguageThreeCaptionsEveryControl) {
-  rig.show(3);
+  rig.show(3, test::layoutWith(3, {{"DPI_Count_Visible", 0}}));
+  setCount(4);
+  rig.shot("advanced-3-count-box-hidden");
   for (const char* name : {"lbl_DPI1", "lbl_FireKey", "lbl_DPI_Setting", "lbl_AIMKey"}) {
     const QLabel* label = rig.find<QLabel>(name);
     EXPECT_FALSE(label->text().isEmpty()) << name;

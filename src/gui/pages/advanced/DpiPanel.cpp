@@ -1,6 +1,7 @@
 #include "gui/pages/advanced/DpiPanel.h"
 
 #include <QColorDialog>
+#include <QPainter>
 
 #include "core/keys/AimKeyRewrite.h"
 #include "core/lighting/DpiLevels.h"
@@ -18,6 +19,32 @@ const char* const kPlacedProperty = "placedByLayout";
 
 void showIfPlaced(QWidget* widget, bool wanted) {
   widget->setVisible(widget->property(kPlacedProperty).toBool() && wanted);
+}
+
+// The colour dialog in the page's colours: its text on the edits' ground,
+// its buttons a shade lighter, selections in the colour of a chosen level.
+QPalette dialogPalette(const LayoutFile& layout) {
+  const QColor text = stemColour(layout, "Color_D_notSelected");
+  const QColor ground = stemColour(layout, "Color_BG_Slider");
+  QPalette palette;
+  palette.setColor(QPalette::Window, ground);
+  palette.setColor(QPalette::Base, stemColour(layout, "Color_D_Back"));
+  palette.setColor(QPalette::AlternateBase, ground);
+  palette.setColor(QPalette::Button, ground.lighter(180));
+  palette.setColor(QPalette::Mid, stemColour(layout, "Color_D_Border"));
+  palette.setColor(QPalette::Highlight, stemColour(layout, "Color_D_Selected"));
+  palette.setColor(QPalette::HighlightedText, Qt::black);
+  for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) palette.setColor(role, text);
+  return palette;
+}
+
+QPixmap dimmed(const QPixmap& picture) {
+  QPixmap out(picture.size());
+  out.fill(Qt::transparent);
+  QPainter painter(&out);
+  painter.setOpacity(0.35);
+  painter.drawPixmap(0, 0, picture);
+  return out;
 }
 
 QColor rgbColour(const Rgb& rgb) { return {rgb[0] & 0xFF, rgb[1] & 0xFF, rgb[2] & 0xFF}; }
@@ -163,8 +190,7 @@ void DpiPanel::chooseColour(int level) {
   dialog->setObjectName("ColorDialog");
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setOption(QColorDialog::DontUseNativeDialog);
-  dialog->setStyleSheet(page_->window()->styleSheet());
-  dialog->setPalette(page_->window()->palette());
+  dialog->setPalette(dialogPalette(*layout_));
   connect(dialog, &QColorDialog::colorSelected, this, [this, level](const QColor& colour) {
     document().edit([level, colour](ParameterState& s) {
       s.model.edt_CPIColor[level - 1] = {colour.red(), colour.green(), colour.blue()};
@@ -191,8 +217,10 @@ void DpiPanel::showLevel(int level, const ParamModel& model) {
   const Level& controls = levels_[level - 1];
   const bool inUse = dpiLevelInUse(model, level);
   const bool active = model.cb_CurrentCPI == level - 1;
-  controls.check->setPixmap(skinPicture(active ? "CbS_E" : "CbS_D"));
-  controls.check->setEnabled(inUse);
+  // A level out of use keeps its check image, dimmed, and takes no click.
+  const QPixmap check = skinPicture(active ? "CbS_E" : "CbS_D");
+  controls.check->setPixmap(inUse ? check : dimmed(check));
+  controls.check->setFocusable(inUse);
   controls.slider->setEnabled(inUse);
   controls.swatch->setEnabled(inUse);
   showIfPlaced(controls.check, inUse || !countBoxShown_);
