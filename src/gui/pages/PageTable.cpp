@@ -1,5 +1,6 @@
 #include "gui/pages/PageTable.h"
 
+#include "gui/pages/led/LedPage.h"
 #include "gui/pages/profile/ProfilePage.h"
 
 namespace orva::gui {
@@ -19,7 +20,7 @@ std::vector<PageRow> windowPages() {
       {{PageId::Profile1, PageId::Profile2},
        [](PageServices& services, QWidget* parent) { return new ProfilePage(services, parent); }},
       pictureOnly(PageId::Advanced, 2),
-      pictureOnly(PageId::Led, 3),
+      {{PageId::Led}, [](PageServices& services, QWidget* parent) { return new LedPage(services, parent); }},
       pictureOnly(PageId::Macro, 4),
       pictureOnly(PageId::Fire, 5),
   };
