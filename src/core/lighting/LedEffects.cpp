@@ -51,7 +51,9 @@ int ledSpeedCell(const ParamModel& model) { return model.edt_MCULEDCrtStep + 1; 
 
 int speedSliderPosition(const ParamModel& model) { return kMaxLedSpeedStep - model.edt_MCULEDCrtStep; }
 
-void slider_Breath_SpeedMouseUp(ParamModel& model, int x) { speedSliderReleased(model, kBreathSpeedRuler.positionAt(x)); }
+void slider_Breath_SpeedMouseUp(ParamModel& model, int x) {
+  speedSliderReleased(model, kBreathSpeedRuler.positionAt(x));
+}
 
 void speedSliderReleased(ParamModel& model, int position) {
   model.edt_MCULEDCrtStep = kMaxLedSpeedStep - std::clamp(position, 0, kMaxLedSpeedStep);

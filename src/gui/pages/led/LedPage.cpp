@@ -60,8 +60,7 @@ void LedPage::addChoiceControl(const ExpandedControl& control, const LedChoiceRo
   } else {
     choice.label = at;
   }
-  const auto n = static_cast<std::size_t>(found - choices_.begin());
-  connect(widget, &ClickLabel::clicked, this, [this, n] { choose(choices_[n]); });
+  connect(widget, &ClickLabel::clicked, this, [this, &rows, index = control.index] { choose(rows, index); });
 }
 
 void LedPage::addShownControl(const ExpandedControl& control, const LedShownRow& row) {
@@ -81,11 +80,9 @@ void LedPage::addShownControl(const ExpandedControl& control, const LedShownRow&
   addControl(control, label, row.group, row.numOrder);
 }
 
-void LedPage::choose(const Choice& choice) {
+void LedPage::choose(const LedChoiceRows& rows, int index) {
   services().hideAllMenus();
-  const auto chooseIt = choice.rows->choose;
-  const int index = choice.index;
-  document().edit([chooseIt, index](ParameterState& state) { chooseIt(state.model, index); });
+  document().edit([&rows, index](ParameterState& state) { rows.choose(state.model, index); });
 }
 
 void LedPage::applyLayout(const LayoutFile& layout) {
@@ -115,7 +112,9 @@ void LedPage::place() {
 void LedPage::placeControl(Control& control, const LayoutFile& layout, const QString& family) {
   ExpandedControl shown = control.control;
   // Num_Order 1: the numbers run down from the left, label i over cell 11 − i.
-  if (control.numOrder && services().org.Num_Order == 1) shown.offset = shown.row.last - shown.row.first - shown.offset;
+  if (control.numOrder && services().org.Num_Order == 1) {
+    shown.offset = shown.row.last - shown.row.first - shown.offset;
+  }
   switch (shown.kind) {
     case ControlKind::Label:
       control.placed = placeLabel(static_cast<QLabel*>(control.widget), shown, layout, family);
@@ -143,8 +142,9 @@ void LedPage::setFocusTargets() {
 
 void LedPage::showDocument() {
   const ParamModel& model = document().params().model;
+  const bool sliderStyle = services().org.DPILED_Status;
   for (Choice& choice : choices_) {
-    const QString name = ledChoicePicture(*choice.rows, choice.rows->lit(model, choice.index, services().org.DPILED_Status));
+    const QString name = ledChoicePicture(*choice.rows, choice.rows->lit(model, choice.index, sliderStyle));
     if (name == choice.picture) continue;
     choice.picture = name;
     static_cast<ClickLabel*>(controls_[choice.image].widget)->setPixmap(skinPicture(name));

@@ -50,7 +50,7 @@ class LedPage : public WindowPage {
   void addChoiceControl(const ExpandedControl& control, const LedChoiceRows& rows, bool isImage);
   void addShownControl(const ExpandedControl& control, const LedShownRow& row);
   int addControl(const ExpandedControl& control, QWidget* widget, LedGroup group, bool numOrder = false);
-  void choose(const Choice& choice);
+  void choose(const LedChoiceRows& rows, int index);
   // Places every control by the layout and the texts of the language shown.
   void place();
   void placeControl(Control& control, const LayoutFile& layout, const QString& family);
