@@ -19,7 +19,8 @@ struct Options {
 inline constexpr const char* kUsage =
     "usage: orva_layoutview [--outline] --language N --page PAGE --out FILE.png\n"
     "       orva_layoutview [--outline] --all OUTDIR\n"
-    "PAGE: profile1 profile2 advanced led macro macro-insert fire dialog-assembly dialog-name\n"
+    "PAGE: profile1 profile2 advanced led led-two-colour macro macro-insert fire dialog-assembly\n"
+    "      dialog-name\n"
     "Problems (overlaps, controls outside the window, cut captions) go to stderr.\n";
 
 // Nullopt, with a message in `error`, on bad usage.

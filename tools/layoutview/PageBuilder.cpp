@@ -75,6 +75,10 @@ class Builder {
     }
     if (!row.dxKey.empty()) at.rx() += layout_.value(row.dxKey);
     if (!row.dyKey.empty()) at.ry() += layout_.value(row.dyKey);
+    // Some controls the program itself moves out of view (the speed cells).
+    if (const QPoint placed = origin + at; placed.x() >= kHiddenCoordinate || placed.y() >= kHiddenCoordinate) {
+      return std::nullopt;
+    }
 
     Control control{.name = QString::fromStdString(expanded.name),
                     .kind = expanded.kind,

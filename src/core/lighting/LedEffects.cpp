@@ -15,6 +15,22 @@ LedKindControls ledKindControls(LedType kind) {
   return {};
 }
 
+LedKindControls ledKindControls(const ParamModel& model) {
+  return model.ledType ? ledKindControls(*model.ledType) : LedKindControls{};
+}
+
+bool streamerModeShown(const ParamModel& model, int mode) {
+  return mode >= 1 && mode <= kLedModeItems && ledKindControls(model).streamerModes && model.cb_Mode[mode - 1];
+}
+
+bool ledModesShown(const ParamModel& model) {
+  if (ledKindControls(model).twoColourModes) return true;
+  for (int mode = 1; mode <= kLedModeItems; ++mode) {
+    if (streamerModeShown(model, mode)) return true;
+  }
+  return false;
+}
+
 void chooseLedKind(ParamModel& model, LedType kind) {
   model.ledType = kind;
   if (kind == LedType::MCULED) model.cb_MCULEDCurrentMode = 1;
@@ -36,7 +52,15 @@ int ledSpeedCell(const ParamModel& model) { return model.edt_MCULEDCrtStep + 1; 
 int speedSliderPosition(const ParamModel& model) { return kMaxLedSpeedStep - model.edt_MCULEDCrtStep; }
 
 void slider_Breath_SpeedMouseUp(ParamModel& model, int x) {
-  model.edt_MCULEDCrtStep = kMaxLedSpeedStep - kBreathSpeedRuler.positionAt(x);
+  speedSliderReleased(model, kBreathSpeedRuler.positionAt(x));
+}
+
+void speedSliderReleased(ParamModel& model, int position) {
+  model.edt_MCULEDCrtStep = kMaxLedSpeedStep - std::clamp(position, 0, kMaxLedSpeedStep);
+}
+
+void MCULEDStep_OnClick(ParamModel& model, int cell) {
+  if (cell >= 1 && cell <= kLedSpeedCells) model.edt_MCULEDCrtStep = cell - 1;
 }
 
 std::string correctLedCount(std::string_view text, bool leaving) {

@@ -33,6 +33,14 @@ struct LedKindControls {
   bool operator==(const LedKindControls&) const = default;
 };
 LedKindControls ledKindControls(LedType kind);
+// Those of the model's kind; none while it has no kind.
+LedKindControls ledKindControls(const ParamModel& model);
+
+// Whether the LED page shows streamer mode `mode` (1..7): the kind offers
+// the streamer modes and the mode is enabled (cb_Mode).
+bool streamerModeShown(const ParamModel& model, int mode);
+// Whether the page shows any mode picture, for the heading above them.
+bool ledModesShown(const ParamModel& model);
 
 // A kind chosen on the engineering page: the kind, and mode 2 for the
 // streamer and two-colour kinds.
@@ -52,6 +60,10 @@ void MCULEDNum_OnClick(ParamModel& model, int cell);
 int ledSpeedCell(const ParamModel& model);
 int speedSliderPosition(const ParamModel& model);
 void slider_Breath_SpeedMouseUp(ParamModel& model, int x);
+// The slider snapped to `position` (0..7) on release: the step is 7 − position.
+void speedSliderReleased(ParamModel& model, int position);
+// MCULEDStep_OnClick: cell `cell` (1..8) of the speed bar is step cell − 1.
+void MCULEDStep_OnClick(ParamModel& model, int cell);
 
 // edt_MCULEDNum as typed: 0, 2 and 3 become 4, above 13 becomes 13, empty
 // becomes 13; a lone "1" stays while typing (10..13 start with it) and

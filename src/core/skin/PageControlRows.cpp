@@ -18,7 +18,9 @@ constexpr int kComboWidth = 60;
 constexpr int kInsertComboWidth = 180;
 constexpr int kComboHeight = 24;
 constexpr int kDpiSliderWidth = 225;  // DPI_Count cells of 225 div DPI_Count pixels
-constexpr int kBreathSliderWidth = 200;
+// The speed slider's eight positions stand 30 pixels apart from its left
+// edge: the last thumb's centre at 210 and its right half still inside.
+constexpr int kBreathSliderWidth = 225;
 constexpr int kSliderHeight = 25;
 constexpr int kTickIntervals = 10;  // eleven tick labels
 constexpr int kSliderThumbWidth = 25;
@@ -30,6 +32,9 @@ constexpr int kDialogEditHeight = 22;
 constexpr int kLedCountCells = 10;
 constexpr int kLedCountFirstNumber = 4;  // cell i stands for i + 3 LEDs
 constexpr int kLedCountLabelDrop = 24;
+constexpr int kLedSpeedCells = 8;
+constexpr int kLedModes = 7;
+constexpr int kOutOfView = 9000;
 constexpr int kDpiRows = 7;
 constexpr int kGuns = 7;
 constexpr int kSelectedGun = 7;  // shows all three phases and gun modes 3..5
@@ -176,13 +181,15 @@ std::vector<Row> advancedRows() {
   return rows;
 }
 
-std::vector<Row> ledRows() {
+// The LED page as a kind shows it: the streamer's modes, LED-count bar and
+// speed slider, or the two-colour modes in the streamer modes' places.
+std::vector<Row> ledRows(bool twoColour) {
   // The two choices of a pair: images on the left of the captions that the
   // label family places.
   const auto choice = [](std::string image, std::string stem, bool on) {
     return picture(std::move(image), std::move(stem), on ? "RdS_E" : "RdS_D");
   };
-  return {
+  std::vector<Row> rows{
       pagePicture("Img_P3", "P3", "L%_Back3"),
       choice("Img_LEDOn", "LEDOn", true),
       choice("Img_LEDOff", "LEDOff", false),
@@ -209,11 +216,16 @@ std::vector<Row> ledRows() {
       choice("Img_MCULED6Control", "LED6Control", false),
       clickArea("lbl_MCULED6Control", "LED6Control", -4, -2, 19, 19),
       label("lbl_Led_Mode", "LED_Mode_Lable", "Str820"),
-      Row{.name = "Img_MCULEDMode#", .stem = "MCULEDMode#", .picture = "RdS_D",
-          .selectedPicture = "RdS_E", .selected = 1, .last = 7},
-      Row{.name = "lbl_MCULEDMode#", .stem = "LED_Mode_#_Lable", .kind = Label,
-          .caption = "Str821", .style = "LED_Mode_Option_Lable", .widthKey = "LED_Mode_#_Lable_Width",
-          .last = 7},
+      // Mode pictures and their captions; both kinds share the captions' places.
+      Row{.name = twoColour ? "Img_RBLEDMode#" : "Img_MCULEDMode#",
+          .stem = twoColour ? "RBLEDMode#" : "MCULEDMode#", .picture = "RdS_D",
+          .selectedPicture = "RdS_E", .selected = 1, .last = kLedModes},
+      Row{.name = twoColour ? "lbl_RBLEDMode#" : "lbl_MCULEDMode#", .stem = "LED_Mode_#_Lable",
+          .kind = Label, .caption = twoColour ? "Str828" : "Str821", .style = "LED_Mode_Option_Lable",
+          .widthKey = "LED_Mode_#_Lable_Width", .last = kLedModes},
+  };
+  if (twoColour) return rows;
+  const std::vector<Row> streamer{
       Row{.name = "Img_MCULEDNum_#", .stem = "MCULEDNum", .picture = "Bar1_D",
           .selectedPicture = "Bar1_E", .selected = 1, .last = kLedCountCells,
           .stepKey = "MCULEDNum_D", .stepAddsPictureWidth = true},
@@ -222,6 +234,10 @@ std::vector<Row> ledRows() {
           .caption = "#+" + std::to_string(kLedCountFirstNumber - 1), .font = kFontE,
           .dy = kLedCountLabelDrop, .last = kLedCountCells, .stepKey = "MCULEDNum_D",
           .stepAddsPictureWidth = true},
+      // The speed bar's cells: the slider takes their place and they go out
+      // of view at its top.
+      Row{.name = "Img_MCULEDStep_#", .picture = "Bar1_D", .selectedPicture = "Bar1_E", .selected = 1,
+          .dx = kOutOfView, .dyKey = "MCULEDStep_Y", .last = kLedSpeedCells},
       Row{.name = "slider_Breath_Speed", .stem = "MCULEDStep", .kind = Slider,
           .fillStem = "Color_BG_Slider", .width = kBreathSliderWidth, .height = kSliderHeight},
       label("lbl_LED_Effect_Setting", "LED_Effect_Setting_Lable", "Str856", true),
@@ -229,8 +245,10 @@ std::vector<Row> ledRows() {
       label("lbl_LED_Effect_Fast", "LED_Effect_Fast_Lable", "Str858", true),
       Row{.name = "lbl_MCULEDStep_#", .stem = "LED_Step_#_Lable", .kind = Label,
           .caption = "#", .style = "LED_Step_Option_Lable", .widthKey = "LED_Step_#_Lable_Width",
-          .last = 8},
+          .last = kLedSpeedCells},
   };
+  rows.insert(rows.end(), streamer.begin(), streamer.end());
+  return rows;
 }
 
 std::vector<Row> macroRows(bool inserting) {
@@ -423,7 +441,7 @@ std::vector<Row> commonButtonRows(PageId page, const PageContext& context) {
       pageButton("Main", "B1", PageId::Profile1, "Str004"),
       pageButton("Second", "B2", PageId::Profile2, "Str005"),
       pageButton("Adv", "B4", PageId::Advanced, "Str007"),
-      pageButton("Breath", "B5", PageId::Led, "Str008"),
+      pageButton("Breath", "B5", page == PageId::LedTwoColour ? page : PageId::Led, "Str008"),
       pageButton("Macro", "B11", page == PageId::MacroInsert ? page : PageId::Macro, "Str014"),
       familyB("Save", "B6", "BtnS_01", "Str009"),
       familyB("Load", "B7", "BtnS_01", "Str010"),
@@ -441,7 +459,8 @@ std::vector<Row> pageRows(PageId page, const PageContext& context) {
     case PageId::Profile1:
     case PageId::Profile2: own = profileRows(page, context); break;
     case PageId::Advanced: own = advancedRows(); break;
-    case PageId::Led: own = ledRows(); break;
+    case PageId::Led: own = ledRows(false); break;
+    case PageId::LedTwoColour: own = ledRows(true); break;
     case PageId::Macro: own = macroRows(false); break;
     case PageId::MacroInsert: own = macroRows(true); break;
     case PageId::Fire: return fireRows();

@@ -8,6 +8,7 @@ std::string_view pageName(PageId page) {
     case PageId::Profile2: return "profile2";
     case PageId::Advanced: return "advanced";
     case PageId::Led: return "led";
+    case PageId::LedTwoColour: return "led-two-colour";
     case PageId::Macro: return "macro";
     case PageId::MacroInsert: return "macro-insert";
     case PageId::Fire: return "fire";

@@ -21,6 +21,7 @@ enum class PageId {
   Profile2,
   Advanced,
   Led,
+  LedTwoColour,  // the LED page as the two-colour kind shows it
   Macro,
   MacroInsert,
   Fire,
@@ -29,8 +30,8 @@ enum class PageId {
 };
 
 inline constexpr PageId kAllPages[] = {
-    PageId::Profile1,    PageId::Profile2, PageId::Advanced,       PageId::Led,        PageId::Macro,
-    PageId::MacroInsert, PageId::Fire,     PageId::DialogAssembly, PageId::DialogName,
+    PageId::Profile1, PageId::Profile2,    PageId::Advanced, PageId::Led,            PageId::LedTwoColour,
+    PageId::Macro,    PageId::MacroInsert, PageId::Fire,     PageId::DialogAssembly, PageId::DialogName,
 };
 
 // "profile1", "macro-insert", "dialog-name" ...: the page's name on command

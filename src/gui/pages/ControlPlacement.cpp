@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 
+#include "gui/widgets/SkinPictures.h"
 #include "gui/widgets/SkinStyle.h"
 
 namespace orva::gui {
@@ -41,6 +42,8 @@ std::optional<QPoint> controlPosition(const ExpandedControl& control, const Layo
     const int step = layout.value(row.stepKey) + (row.stepAddsPictureWidth ? pictureWidth : 0);
     (row.stepDown ? at.ry() : at.rx()) += control.offset * step;
   }
+  // The program moves some controls out of view itself (the speed cells).
+  if (at.x() >= kHiddenCoordinate || at.y() >= kHiddenCoordinate) return std::nullopt;
   return at;
 }
 
@@ -69,7 +72,10 @@ QColor controlColour(const ExpandedControl& control, const LayoutFile& layout) {
 }
 
 bool placeWidget(QWidget* widget, const ExpandedControl& control, const LayoutFile& layout, QSize size) {
-  const auto at = controlPosition(control, layout, size.width());
+  // Labels that follow a row of cells step by the cells' picture, not by their own width.
+  const int pictureWidth =
+      control.picture.empty() ? size.width() : skinPicture(QString::fromStdString(control.picture)).width();
+  const auto at = controlPosition(control, layout, pictureWidth);
   widget->setVisible(at.has_value());
   if (!at) return false;
   const int width = controlWidth(control, layout);

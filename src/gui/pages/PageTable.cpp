@@ -1,6 +1,7 @@
 #include "gui/pages/PageTable.h"
 
 #include "gui/pages/advanced/AdvancedPage.h"
+#include "gui/pages/led/LedPage.h"
 #include "gui/pages/profile/ProfilePage.h"
 
 namespace orva::gui {
@@ -21,7 +22,7 @@ std::vector<PageRow> windowPages() {
        [](PageServices& services, QWidget* parent) { return new ProfilePage(services, parent); }},
       {{PageId::Advanced},
        [](PageServices& services, QWidget* parent) { return new AdvancedPage(services, parent); }},
-      pictureOnly(PageId::Led, 3),
+      {{PageId::Led}, [](PageServices& services, QWidget* parent) { return new LedPage(services, parent); }},
       pictureOnly(PageId::Macro, 4),
       pictureOnly(PageId::Fire, 5),
   };

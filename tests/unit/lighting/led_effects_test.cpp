@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "core/lighting/LedEffects.h"
 #include "core/params/DefaultImages.h"
@@ -44,6 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
         LedCase{"ThirteenLedsFullBrightness", [](ParamModel& m) { MCULEDNum_OnClick(m, 10); }, {{3, 0x08}}},
         LedCase{"FourLeds", [](ParamModel& m) { MCULEDNum_OnClick(m, 1); }, {{3, 0x98}}},
         LedCase{"CellOutsideTheBarIgnored", [](ParamModel& m) { MCULEDNum_OnClick(m, 11); }, {{3, 0x38}}},
+        LedCase{"SpeedCellSixIsStepFive", [](ParamModel& m) { MCULEDStep_OnClick(m, 6); }, {{50, 0xA4}, {51, 0x5B}}},
+        LedCase{"SpeedCellOutsideTheBarIgnored", [](ParamModel& m) { MCULEDStep_OnClick(m, 9); },
+                {{50, 0x44}, {51, 0xBB}}},
         LedCase{"LightOffModeThreeSpeedFive",
                 [](ParamModel& m) {
                   m.rb_LEDOff = true;
@@ -126,6 +130,33 @@ TEST(KindControls, EachKindOffersItsOwn) {
   EXPECT_EQ(ledKindControls(LedType::RBLED), (LedKindControls{.leftDpiPair = true, .twoColourModes = true}));
   EXPECT_EQ(ledKindControls(LedType::SyncLED), LedKindControls{});
   EXPECT_EQ(ledKindControls(LedType::BreLED), LedKindControls{});
+}
+
+// Which mode pictures the page shows, and so whether the heading above
+// them has anything under it.
+TEST(ModePictures, ShownForTheKindAndItsEnabledModes) {
+  struct Case {
+    const char* name;
+    std::optional<LedType> kind;
+    const char* enabled;  // cb_Mode1..7
+    const char* shown;    // streamer pictures 1..7
+    bool heading;
+  };
+  for (const Case& c : {Case{"StreamerAllModes", LedType::MCULED, "1111111", "1111111", true},
+                        Case{"StreamerSomeModes", LedType::MCULED, "1010001", "1010001", true},
+                        Case{"StreamerNoMode", LedType::MCULED, "0000000", "0000000", false},
+                        Case{"TwoColourIgnoresTheStreamerModes", LedType::RBLED, "1111111", "0000000", true},
+                        Case{"Synchronous", LedType::SyncLED, "1111111", "0000000", false},
+                        Case{"Breathing", LedType::BreLED, "1111111", "0000000", false},
+                        Case{"NoKind", std::nullopt, "1111111", "0000000", false}}) {
+    ParamModel model;
+    model.ledType = c.kind;
+    for (int k = 0; k < kLedModeItems; ++k) model.cb_Mode[k] = c.enabled[k] == '1';
+    std::string shown;
+    for (int mode = 1; mode <= kLedModeItems; ++mode) shown += streamerModeShown(model, mode) ? '1' : '0';
+    EXPECT_EQ(shown, c.shown) << c.name;
+    EXPECT_EQ(ledModesShown(model), c.heading) << c.name;
+  }
 }
 
 struct TypedCase {
