@@ -1,12 +1,15 @@
 #pragma once
 // A label that reports a left click (the check images and option captions
 // of the pages). A focusable one also reports Space and Enter, and shows a
-// dotted frame while it has the focus, so the page works from the keyboard.
+// dotted frame while the keyboard has it there, so the page works from the
+// keyboard.
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include "gui/widgets/FocusFrame.h"
 
 namespace orva::gui {
 
@@ -26,6 +29,7 @@ class ClickLabel : public QLabel {
   }
   void mousePressEvent(QMouseEvent* event) override { event->accept(); }
   void keyPressEvent(QKeyEvent* event) override {
+    focusFrame_.keyPressed(this);
     if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
       emit clicked();
       return;
@@ -34,11 +38,19 @@ class ClickLabel : public QLabel {
   }
   void paintEvent(QPaintEvent* event) override {
     QLabel::paintEvent(event);
-    if (!hasFocus()) return;
-    QPainter painter(this);
-    painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    focusFrame_.paint(this);
   }
+  void focusInEvent(QFocusEvent* event) override {
+    focusFrame_.focusIn(event);
+    QLabel::focusInEvent(event);
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    focusFrame_.focusOut();
+    QLabel::focusOutEvent(event);
+  }
+
+ private:
+  FocusFrame focusFrame_;
 };
 
 }  // namespace orva::gui

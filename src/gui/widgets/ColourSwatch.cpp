@@ -25,11 +25,18 @@ void ColourSwatch::paintEvent(QPaintEvent*) {
   if (!isEnabled()) painter.setOpacity(0.4);
   painter.fillRect(rect().adjusted(1, 1, -1, -1), colour_);
   painter.drawPixmap(0, 0, frame_);
-  if (hasFocus()) {
-    painter.setOpacity(1.0);
-    painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-  }
+  painter.end();
+  focusFrame_.paint(this);
+}
+
+void ColourSwatch::focusInEvent(QFocusEvent* event) {
+  focusFrame_.focusIn(event);
+  QWidget::focusInEvent(event);
+}
+
+void ColourSwatch::focusOutEvent(QFocusEvent* event) {
+  focusFrame_.focusOut();
+  QWidget::focusOutEvent(event);
 }
 
 void ColourSwatch::mousePressEvent(QMouseEvent* event) { event->accept(); }
@@ -39,6 +46,7 @@ void ColourSwatch::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ColourSwatch::keyPressEvent(QKeyEvent* event) {
+  focusFrame_.keyPressed(this);
   if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     emit clicked();
     return;

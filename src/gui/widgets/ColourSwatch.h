@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "gui/widgets/FocusFrame.h"
+
 namespace orva::gui {
 
 class ColourSwatch : public QWidget {
@@ -25,10 +27,13 @@ class ColourSwatch : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   QColor colour_ = Qt::black;
   QPixmap frame_;
+  FocusFrame focusFrame_;
 };
 
 }  // namespace orva::gui

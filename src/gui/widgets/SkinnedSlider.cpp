@@ -67,11 +67,8 @@ void SkinnedSlider::paintEvent(QPaintEvent* event) {
   painter.drawPixmap(QRect(0, trackTop, width(), track_.height()), track_);
   if (!isEnabled()) painter.setOpacity(0.4);
   painter.drawPixmap(thumbRect().topLeft(), thumb_);
-  if (hasFocus()) {
-    painter.setOpacity(1.0);
-    painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-  }
+  painter.end();
+  focusFrame_.paint(this);
 }
 
 void SkinnedSlider::mousePressEvent(QMouseEvent* event) {
@@ -101,6 +98,7 @@ void SkinnedSlider::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void SkinnedSlider::keyPressEvent(QKeyEvent* event) {
+  focusFrame_.keyPressed(this);
   int target = position_;
   switch (event->key()) {
     case Qt::Key_Left:
@@ -120,11 +118,13 @@ void SkinnedSlider::keyPressEvent(QKeyEvent* event) {
 }
 
 void SkinnedSlider::focusInEvent(QFocusEvent* event) {
+  focusFrame_.focusIn(event);
   QWidget::focusInEvent(event);
   update();
 }
 
 void SkinnedSlider::focusOutEvent(QFocusEvent* event) {
+  focusFrame_.focusOut();
   QWidget::focusOutEvent(event);
   update();
 }

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include "core/lighting/DpiLevels.h"
+#include "gui/widgets/FocusFrame.h"
 
 namespace orva::gui {
 
@@ -61,6 +62,7 @@ class SkinnedSlider : public QWidget {
   QColor background_;
   QPixmap track_;
   QPixmap thumb_;
+  FocusFrame focusFrame_;
 };
 
 }  // namespace orva::gui
