@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
-#include <span>
 
 #include "cli/SettingValues.h"
 #include "core/keys/AimKeyRewrite.h"
