@@ -5,8 +5,12 @@
 #include <optional>
 
 #include "cli/SettingValues.h"
+#include "core/fire/FireKeySettings.h"
 #include "core/keys/AimKeyRewrite.h"
+#include "core/keys/LongPressOptions.h"
 #include "core/keys/ProfileKeys.h"
+#include "core/lighting/DpiLevels.h"
+#include "core/lighting/LedEffects.h"
 #include "core/session/ButtonNames.h"
 
 namespace orva::cli {
@@ -93,13 +97,12 @@ std::string kindText(std::optional<LedType> kind) {
   return std::string(std::ranges::find(kLedKinds, int(*kind), &Choice::value)->text);
 }
 
-// The current mode of the kind that has one (streamer, two-colour); null
-// for the others. `Model` is ParamModel, const or not.
-template <class Model>
-auto currentLedMode(Model& m) -> decltype(&m.cb_MCULEDCurrentMode) {
-  if (m.ledType == LedType::MCULED) return &m.cb_MCULEDCurrentMode;
-  if (m.ledType == LedType::RBLED) return &m.cb_RBLEDCurrentMode;
-  return nullptr;
+// The current mode of the streamer or the two-colour kind; nothing for the
+// kinds without modes.
+std::optional<ComboIndex> currentLedMode(const ParamModel& m) {
+  if (m.ledType == LedType::MCULED) return m.cb_MCULEDCurrentMode;
+  if (m.ledType == LedType::RBLED) return m.cb_RBLEDCurrentMode;
+  return std::nullopt;
 }
 
 std::string notForThisKind(const ParameterState& s, std::string_view what, std::string_view kinds) {
@@ -120,23 +123,18 @@ std::vector<NamedSetting> buttonSettings() {
 
 std::vector<NamedSetting> dpiSettings() {
   std::vector<NamedSetting> settings;
-  settings.push_back({"dpi.count", range(2, kDpiLevels), std::nullopt, readRange(2, kDpiLevels),
+  settings.push_back({"dpi.count", range(kMinDpiCount, kMaxDpiCount), std::nullopt,
+                      readRange(kMinDpiCount, kMaxDpiCount),
                       [](ParameterState& s, int count) {
-                        // As the window does: the highest level in use becomes the active one.
-                        s.model.cb_CPIStep = count - 2;
-                        s.model.cb_CurrentCPI = count - 1;
+                        cb_CPIStepChange(s.model, count);  // the highest level in use becomes the active one
                         return std::string();
                       },
-                      [](const ParameterState& s) { return comboText(s.model.cb_CPIStep, 2); }});
-  settings.push_back({"dpi.active", "1..dpi.count", std::nullopt, readRange(1, kDpiLevels),
+                      [](const ParameterState& s) { return comboText(s.model.cb_CPIStep, kMinDpiCount); }});
+  settings.push_back({"dpi.active", "1..dpi.count", std::nullopt, readRange(1, kMaxDpiCount),
                       [](ParameterState& s, int level) -> std::string {
-                        if (!s.model.cb_CPIStep) return "dpi.count has no value; set it first";
-                        const int count = *s.model.cb_CPIStep + 2;
-                        if (level > count) {
-                          return std::to_string(count) + " levels are in use (dpi.count): it takes " + range(1, count);
-                        }
-                        s.model.cb_CurrentCPI = level - 1;
-                        return {};
+                        if (CurrentDPI_OnClick(s.model, level)) return {};
+                        const int count = dpiCount(s.model);
+                        return std::to_string(count) + " levels are in use (dpi.count): it takes " + range(1, count);
                       },
                       [](const ParameterState& s) { return comboText(s.model.cb_CurrentCPI, 1); }});
   for (int k = 0; k < kDpiLevels; ++k) {
@@ -162,8 +160,11 @@ std::vector<NamedSetting> dpiSettings() {
   }
   settings.push_back({"dpi.aim", kDpiTakes, std::nullopt, readDpi,
                       [](ParameterState& s, int index) -> std::string {
-                        if (!RefreshAIMKey(s.ProfileCodes1, s.ProfileCodes2)) return std::string(kNoAimKey);
-                        s.AimValue = static_cast<std::uint8_t>(index);  // Apply gives it to every aim key
+                        const auto value = static_cast<std::uint8_t>(index);
+                        if (!setAimKeys(s.sections, s.ProfileCodes1, s.ProfileCodes2, value)) {
+                          return std::string(kNoAimKey);
+                        }
+                        s.AimValue = value;
                         return {};
                       },
                       [](const ParameterState& s) -> std::optional<std::string> {
@@ -173,35 +174,52 @@ std::vector<NamedSetting> dpiSettings() {
   return settings;
 }
 
+// The streamer modes before the current mode: enabling modes selects the
+// first, as the window's mode box does.
 std::vector<NamedSetting> ledSettings() {
   std::vector<NamedSetting> settings;
   settings.push_back({"led.kind", "streamer, two-colour, sync, breathing (or MCULED, RBLED, SyncLED, BreLED)",
                       std::nullopt, readChoice(kLedKinds),
-                      [](ParameterState& s, int value) {
-                        const auto kind = static_cast<LedType>(value);
-                        if (s.model.ledType != kind) {
-                          s.model.ledType = kind;
-                          // The window shows the new kind with its mode 2 selected.
-                          if (ComboIndex* mode = currentLedMode(s.model)) *mode = 1;
-                        }
+                      [](ParameterState& s, int kind) {
+                        chooseLedKind(s.model, static_cast<LedType>(kind));  // mode 2 of a kind that has modes
                         return std::string();
                       },
                       [](const ParameterState& s) { return kindText(s.model.ledType); }});
-  settings.push_back(switchSetting("led.light", &ParamModel::rb_LEDOff, /*onMeansSet=*/false));
-  settings.push_back({"led.mode", range(1, kLedModeItems), std::nullopt, readRange(1, kLedModeItems),
-                      [](ParameterState& s, int mode) -> std::string {
-                        ComboIndex* current = currentLedMode(s.model);
-                        if (!current) return notForThisKind(s, "mode", "streamer or two-colour");
-                        *current = mode - 1;
+  // Speed and the enabled modes are encoded for the streamer kind only.
+  settings.push_back({"led.modes", "a list of the modes 1..7 such as 1,2,5, or none", std::nullopt,
+                      [](std::string_view text) -> std::optional<int> {
+                        const auto modes = readModes(text);
+                        if (!modes) return std::nullopt;
+                        int bits = 0;
+                        for (int k = 0; k < kLedModeItems; ++k) bits |= (*modes)[k] << k;
+                        return bits;
+                      },
+                      [](ParameterState& s, int bits) -> std::string {
+                        if (s.model.ledType != LedType::MCULED) return notForThisKind(s, "modes", "streamer");
+                        for (int k = 0; k < kLedModeItems; ++k) TLRefreshMCULEDMode(s.model, k + 1, (bits >> k) & 1);
                         return {};
                       },
                       [](const ParameterState& s) -> std::optional<std::string> {
-                        const ComboIndex* current = currentLedMode(s.model);
+                        if (s.model.ledType != LedType::MCULED) return std::nullopt;
+                        return modesText(s.model.cb_Mode);
+                      }});
+  settings.push_back({"led.mode", range(1, kLedModeItems), std::nullopt, readRange(1, kLedModeItems),
+                      [](ParameterState& s, int mode) -> std::string {
+                        if (s.model.ledType == LedType::MCULED) {
+                          chooseStreamerMode(s.model, mode);
+                        } else if (s.model.ledType == LedType::RBLED) {
+                          chooseTwoColourMode(s.model, mode);
+                        } else {
+                          return notForThisKind(s, "mode", "streamer or two-colour");
+                        }
+                        return {};
+                      },
+                      [](const ParameterState& s) -> std::optional<std::string> {
+                        const auto current = currentLedMode(s.model);
                         if (!current) return std::nullopt;
                         return comboText(*current, 1);
                       }});
-  // Speed and the enabled modes are encoded for the streamer kind only.
-  settings.push_back({"led.speed", range(0, 7), std::nullopt, readRange(0, 7),
+  settings.push_back({"led.speed", range(0, kMaxLedSpeedStep), std::nullopt, readRange(0, kMaxLedSpeedStep),
                       [](ParameterState& s, int step) -> std::string {
                         if (s.model.ledType != LedType::MCULED) return notForThisKind(s, "speed", "streamer");
                         s.model.edt_MCULEDCrtStep = step;
@@ -211,7 +229,9 @@ std::vector<NamedSetting> ledSettings() {
                         if (s.model.ledType != LedType::MCULED) return std::nullopt;
                         return std::to_string(s.model.edt_MCULEDCrtStep);
                       }});
-  settings.push_back({"led.count", range(4, 13), std::nullopt, readRange(4, 13),
+  settings.push_back(switchSetting("led.light", &ParamModel::rb_LEDOff, /*onMeansSet=*/false));
+  settings.push_back({"led.count", range(kMinLedCount, kMaxLedCount), std::nullopt,
+                      readRange(kMinLedCount, kMaxLedCount),
                       [](ParameterState& s, int count) {
                         s.model.edt_MCULEDNum = count;
                         return std::string();
@@ -223,23 +243,6 @@ std::vector<NamedSetting> ledSettings() {
                         return std::string();
                       },
                       [](const ParameterState& s) { return pairText(s.model.rb_MCULED3Control, "full", "half"); }});
-  settings.push_back({"led.modes", "a list of the modes 1..7 such as 1,2,5, or none", std::nullopt,
-                      [](std::string_view text) -> std::optional<int> {
-                        const auto modes = readModes(text);
-                        if (!modes) return std::nullopt;
-                        int bits = 0;
-                        for (int k = 0; k < kLedModeItems; ++k) bits |= (*modes)[k] << k;
-                        return bits;
-                      },
-                      [](ParameterState& s, int bits) -> std::string {
-                        if (s.model.ledType != LedType::MCULED) return notForThisKind(s, "modes", "streamer");
-                        for (int k = 0; k < kLedModeItems; ++k) s.model.cb_Mode[k] = (bits >> k) & 1;
-                        return {};
-                      },
-                      [](const ParameterState& s) -> std::optional<std::string> {
-                        if (s.model.ledType != LedType::MCULED) return std::nullopt;
-                        return modesText(s.model.cb_Mode);
-                      }});
   settings.push_back(switchSetting("led.l-dpi", &ParamModel::rb_LCPIOn));
   settings.push_back(switchSetting("led.m-dpi", &ParamModel::rb_B4CPIOn));
   return settings;
@@ -247,22 +250,35 @@ std::vector<NamedSetting> ledSettings() {
 
 constexpr int kContinuous = 0;  // fire.shots read: continuous fire
 
+// The long-press options as the window's labels toggle them.
+enum LongPress { kNoLongPress, kMiddleButton = 1, kDpiButton = 2, kGunKey = 3 };
+
+void setLongPress(ParamModel& model, int option, bool on) {
+  if (longPressOption(model, option) != on) IB_ComboKeyClick(model, option);
+}
+
 std::vector<NamedSetting> fireAndPressSettings() {
+  using fire::kFireKeyPauseRule;
+  using fire::kFireKeyShotsRule;
   std::vector<NamedSetting> settings;
-  settings.push_back({"fire.shots", range(1, kFireCountItems) + " or continuous", std::nullopt,
+  settings.push_back({"fire.shots", range(kFireKeyShotsRule.minimum, kFireKeyShotsRule.maximum) + " or continuous",
+                      std::nullopt,
                       [](std::string_view text) {
                         return text == "continuous" ? std::optional<int>(kContinuous)
-                                                    : readNumber(text, 1, kFireCountItems);
+                                                    : readNumber(text, kFireKeyShotsRule.minimum,
+                                                                 kFireKeyShotsRule.maximum);
                       },
                       [](ParameterState& s, int shots) {
-                        s.model.cb_IsFireContinue = shots == kContinuous;
-                        s.model.cb_FireCount = shots == kContinuous ? ComboIndex() : ComboIndex(shots - 1);
+                        // The shot count is typed only while continuous fire is off.
+                        if (s.model.cb_IsFireContinue != (shots == kContinuous)) fire::lbl_FireContinueClick(s.model);
+                        if (shots != kContinuous) fire::setFireKeyShots(s.model, shots);
                         return std::string();
                       },
                       [](const ParameterState& s) {
                         return s.model.cb_IsFireContinue ? std::string("continuous") : comboText(s.model.cb_FireCount, 1);
                       }});
-  settings.push_back({"fire.pause", range(0, 255), std::nullopt, readRange(0, 255),
+  settings.push_back({"fire.pause", range(kFireKeyPauseRule.minimum, kFireKeyPauseRule.maximum), std::nullopt,
+                      readRange(kFireKeyPauseRule.minimum, kFireKeyPauseRule.maximum),
                       [](ParameterState& s, int pause) {
                         s.model.edt_FireTime = pause;
                         return std::string();
@@ -270,10 +286,10 @@ std::vector<NamedSetting> fireAndPressSettings() {
                       [](const ParameterState& s) { return std::to_string(s.model.edt_FireTime); }});
   // Holding the middle button or the DPI button switches profiles, never both.
   settings.push_back({"longpress", "middle, dpi, none", std::nullopt,
-                      readChoice({{"none", 0}, {"middle", 1}, {"dpi", 2}}),
+                      readChoice({{"none", kNoLongPress}, {"middle", kMiddleButton}, {"dpi", kDpiButton}}),
                       [](ParameterState& s, int way) {
-                        s.model.cb_MidPress = way == 1;
-                        s.model.cb_CPIPress = way == 2;
+                        setLongPress(s.model, kMiddleButton, way == kMiddleButton);
+                        setLongPress(s.model, kDpiButton, way == kDpiButton);
                         return std::string();
                       },
                       [](const ParameterState& s) {
@@ -283,7 +299,7 @@ std::vector<NamedSetting> fireAndPressSettings() {
                       }});
   settings.push_back({"gunpress", kSwitchTakes, std::nullopt, readSwitchValue,
                       [](ParameterState& s, int on) {
-                        s.model.cb_GunPress = on != 0;
+                        setLongPress(s.model, kGunKey, on != 0);
                         return std::string();
                       },
                       [](const ParameterState& s) { return switchText(s.model.cb_GunPress); }});

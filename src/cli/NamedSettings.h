@@ -35,9 +35,10 @@ std::variant<SettingChange, std::string> readSettingChange(std::string_view argu
 std::string applySettingChange(ParameterState& state, const SettingChange& change, const SettingsContext& context);
 
 // Every setting the working copy has a value for, in an order in which set
-// takes them back: a count before what depends on it, the LED kind before
-// its mode, the buttons before the aim value, and in each profile the first
-// left click before the other buttons.
+// takes them back: a count before what depends on it, the LED kind and the
+// enabled streamer modes before the current mode, the buttons before the
+// aim value, and in each profile the first left click before the other
+// buttons.
 using SettingValue = std::pair<std::string, std::string>;
 std::vector<SettingValue> settingValues(const ParameterState& state, const SettingsContext& context);
 

@@ -43,14 +43,16 @@ const ByteRow kByteRows[] = {
     // Sync and breathing have neither mode nor speed in byte 50.
     {{"led.kind=sync"}, {{0, 0x94}, {1, 0xE0}, {50, 0x00}, {51, 0xFF}}},
     {{"led.kind=breathing", "led.light=off"}, {{0, 0x94}, {1, 0xF0}, {50, 0x08}, {51, 0xF7}}},
-    // A new kind starts at its mode 2, as the window shows it; two-colour
-    // has no speed bits, and byte 4 is the streamer's alone.
+    // A kind chosen starts at its mode 2, as the window shows it (the
+    // factory's streamer is at mode 4); two-colour has no speed bits, and
+    // byte 4 is the streamer's alone.
     {{"led.kind=RBLED"}, {{0, 0x94}, {50, 0x02}, {51, 0xFD}}},
     {{"led.kind=two-colour", "led.mode=6"}, {{0, 0x94}, {50, 0x06}, {51, 0xF9}}},
     {{"led.kind=sync", "led.kind=MCULED"}, {{50, 0x42}, {51, 0xBD}}},
-    {{"led.kind=streamer"}, {}},
-    {{"led.modes=1,2,5"}, {{4, 0x27}}},
-    {{"led.modes=none"}, {{4, 0x01}}},
+    {{"led.kind=streamer"}, {{50, 0x42}, {51, 0xBD}}},
+    // Enabling modes selects the first entry of the mode box: mode 1.
+    {{"led.modes=1,2,5"}, {{4, 0x27}, {50, 0x41}, {51, 0xBE}}},
+    {{"led.modes=none", "led.mode=6"}, {{4, 0x01}, {50, 0x46}, {51, 0xB9}}},
     {{"led.l-dpi=off", "led.m-dpi=1"}, {{0, 0x11}}},
     {{"longpress=middle", "gunpress=on"}, {{1, 0xFD}}},
     {{"longpress=dpi"}, {{1, 0xFA}}},
