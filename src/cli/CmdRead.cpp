@@ -2,29 +2,10 @@
 
 #include "cli/Commands.h"
 #include "cli/ProgramState.h"
+#include "cli/WriteSupport.h"
 #include "core/io/FileIo.h"
 
 namespace orva::cli {
-
-namespace {
-
-// Whether read may write to `out`: not the virtual mouse's memory file, and
-// nothing that exists but is not a regular file (a device node, a FIFO, a
-// folder). False with a message (bad usage).
-bool outputAllowed(const CommandContext& ctx, const std::string& out) {
-  if (ctx.options.virtualFile && sameFile(out, *ctx.options.virtualFile)) {
-    ctx.err << "orvactl: " << out << " is the virtual mouse's memory file; write the output elsewhere\n";
-    return false;
-  }
-  std::string error;
-  if (!isWritableTarget(out, error)) {
-    ctx.err << "orvactl: " << error << "\n";
-    return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 // read [--full] OUT: the identity check, then the read cycle of 255 (or all
 // 2048) bytes; OUT receives the 2048-byte image as the program then holds it.

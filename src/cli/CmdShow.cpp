@@ -3,8 +3,6 @@
 #include "cli/Commands.h"
 #include "cli/ProgramState.h"
 #include "cli/SettingsReport.h"
-#include "core/session/ButtonNames.h"
-#include "core/skin/Languages.h"
 
 namespace orva::cli {
 
@@ -49,9 +47,7 @@ int runShow(CommandContext& ctx) {
       }
     }
   }
-  std::string scriptsError;
-  const auto scripts = loadGunKeyScripts(state->org, ctx.appFolder, scriptsError);
-  KeyNaming naming = keyNaming(state->org, languageTable(1).lookup(), scripts);
+  KeyNaming naming = englishKeyNaming(*state, ctx.appFolder);
   if (json) {
     printSettingsJson(ctx.out, params, repaired, std::move(naming));
   } else {

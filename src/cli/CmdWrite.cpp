@@ -3,6 +3,7 @@
 
 #include "cli/Commands.h"
 #include "cli/ProgramState.h"
+#include "cli/WriteSupport.h"
 
 namespace orva::cli {
 
@@ -40,12 +41,6 @@ std::unique_ptr<ProgramState> stateWithImage(CommandContext& ctx, const ImageArg
   if (!state) return nullptr;
   if (!readImageFile(*state, args.image, ctx.err) || !imageForThisMouse(*state, args.force, ctx.err)) return nullptr;
   return state;
-}
-
-void noteRepairs(CommandContext& ctx, const std::vector<Section>& repaired) {
-  if (repaired.empty()) return;
-  ctx.err << "orvactl: note: " << sectionNames(repaired) << " of the image failed the checks and "
-          << "were replaced by their fallback values\n";
 }
 
 // What a whole-image write came to, said as orvactl says it.
@@ -95,22 +90,7 @@ int runApply(CommandContext& ctx) {
   if (!state) return kExitUsage;
   noteRepairs(ctx, TakeInImage(state->params, true));
   if (!ctx.session.openMouse(ctx.err)) return kExitFailed;
-  const ApplyResult result = DownloadParameter(state->params, ctx.session.device());
-  switch (result.outcome) {
-    case ApplyOutcome::Written:
-      ctx.out << "applied bytes 0.." << kParameterWriteLength - 1 << "\n";
-      return kExitDone;
-    case ApplyOutcome::NotReady:
-      ctx.err << "orvactl: the mouse is not ready; nothing was written\n";
-      return kExitFailed;
-    case ApplyOutcome::NoAccess:
-      ctx.err << "orvactl: the mouse gives no access to its parameters; nothing was written\n";
-      return kExitFailed;
-    case ApplyOutcome::DeviceFailed:
-      ctx.err << "orvactl: " << result.failure << "; the settings were not applied\n";
-      return kExitFailed;
-  }
-  return kExitFailed;
+  return reportApply(ctx, DownloadParameter(state->params, ctx.session.device()));
 }
 
 // write [--force] IMAGE: the whole image written and verified by reading it

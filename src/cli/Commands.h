@@ -21,6 +21,7 @@ int runRead(CommandContext& ctx);
 int runApply(CommandContext& ctx);
 int runWrite(CommandContext& ctx);
 int runShow(CommandContext& ctx);
+int runSet(CommandContext& ctx);
 int runMacros(CommandContext& ctx);
 int runBackups(CommandContext& ctx);
 int runRestore(CommandContext& ctx);

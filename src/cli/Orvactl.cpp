@@ -25,7 +25,7 @@ int runOrvactl(const std::vector<std::string>& args, std::ostream& out, std::ost
   static const std::map<std::string, int (*)(CommandContext&)> commands = {
       {"devices", runDevices}, {"info", runInfo},         {"read", runRead},   {"apply", runApply},
       {"write", runWrite},     {"show", runShow},         {"macros", runMacros}, {"backups", runBackups},
-      {"restore", runRestore},
+      {"restore", runRestore}, {"set", runSet},
   };
   const auto command = commands.find(options.command);
   if (command == commands.end()) {

@@ -5,6 +5,8 @@
 
 #include "core/io/FileIo.h"
 #include "core/params/DefaultImages.h"
+#include "core/session/ButtonNames.h"
+#include "core/skin/Languages.h"
 
 namespace orva::cli {
 
@@ -45,6 +47,12 @@ bool imageForThisMouse(const ProgramState& state, bool force, std::ostream& err)
 
 ImageBackups imageBackups(const ProgramState& state, const std::string& appFolder) {
   return ImageBackups(dataFilePath(state.org, appFolder, kBackupsFolderName));
+}
+
+KeyNaming englishKeyNaming(const ProgramState& state, const std::string& appFolder) {
+  std::string scriptsError;  // an unusable script file leaves the guns named by their presets
+  const auto scripts = loadGunKeyScripts(state.org, appFolder, scriptsError);
+  return keyNaming(state.org, languageTable(1).lookup(), scripts);
 }
 
 void explainDevInfo(const DevInfo& info, std::ostream& err) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/device/Discovery.h"
+#include "core/session/KeyNames.h"
 #include "core/session/ParameterCycles.h"
 #include "core/skin/OrgSettings.h"
 
@@ -35,6 +36,10 @@ bool imageForThisMouse(const ProgramState& state, bool force, std::ostream& err)
 
 // Where backups of the mouse's image are kept: "backups" in the data folder.
 ImageBackups imageBackups(const ProgramState& state, const std::string& appFolder);
+
+// How orvactl names buttons: in English, gun codes after the gun key
+// scripts of the data folder when there are any.
+KeyNaming englishKeyNaming(const ProgramState& state, const std::string& appFolder);
 
 // Explains on `err` why a readiness and identity check did not accept the
 // mouse (nothing for Accepted).

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/NamedSettings.h"
 #include "core/macros/KeyTableNames.h"
 #include "core/session/ButtonNames.h"
 #include "core/macros/MacroCodec.h"
@@ -147,6 +148,7 @@ std::string jsonRepeat(const SlotMacro& m) {
 void printSettingsJson(std::ostream& out, const ParameterState& cycles, const std::vector<Section>& repaired,
                        KeyNaming naming) {
   const Settings s = collect(cycles);
+  const auto settings = settingValues(cycles, {naming, nullptr});
   const KeyNames names = buttonNames(cycles, std::move(naming));
   out << "{\n  \"repaired\": [";
   for (std::size_t i = 0; i < repaired.size(); ++i) {
@@ -179,12 +181,17 @@ void printSettingsJson(std::ostream& out, const ParameterState& cycles, const st
     for (std::size_t k = 0; k < m.lines.size(); ++k) out << (k ? ", " : "") << jsonString(m.lines[k]);
     out << "]}";
   }
-  out << "]\n}\n";
+  out << "],\n  \"settings\": {";
+  for (std::size_t i = 0; i < settings.size(); ++i) {
+    out << (i ? "," : "") << "\n    " << jsonString(settings[i].first) << ": " << jsonString(settings[i].second);
+  }
+  out << "}\n}\n";
 }
 
 void printSettingsText(std::ostream& out, const ParameterState& cycles, const std::vector<Section>& repaired,
                        KeyNaming naming) {
   const Settings s = collect(cycles);
+  const auto settings = settingValues(cycles, {naming, nullptr});
   const KeyNames names = buttonNames(cycles, std::move(naming));
   out << "repaired sections:  " << (repaired.empty() ? "none" : "");
   for (std::size_t i = 0; i < repaired.size(); ++i) out << (i ? ", " : "") << sectionPlace(repaired[i]).name;
@@ -214,6 +221,9 @@ void printSettingsText(std::ostream& out, const ParameterState& cycles, const st
         << (m.stopMode == StopMode::StopOnRelease ? "stops when released" : "plays to the end") << ")\n";
     for (const std::string& line : m.lines) out << "  " << line << "\n";
   }
+  // As set takes them, one SETTING=VALUE argument a line.
+  out << "settings:\n";
+  for (const auto& [name, value] : settings) out << "  " << name << "=" << value << "\n";
 }
 
 }  // namespace orva::cli

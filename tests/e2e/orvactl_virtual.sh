@@ -119,6 +119,15 @@ expect 1 "write to a stuck byte" -- --virtual "$mem" --virtual-faults stuck=1500
 has err "Fail" "stuck byte"
 has err "address 1500" "stuck byte"
 
+# Set: a named setting read from the mouse, changed and applied; a profile
+# file edited without touching the mouse.
+expect 0 "set on the mouse" -- --virtual "$mem" set dpi.level3=8000
+[ "$(byte "$mem" 8)" = 11 ] || fail "set dpi.level3=8000 did not make byte 8 index 11"
+expect 0 "set on a new profile file" -- set --image "$work/set.bin" "p1.button3=DPI +"
+[ "$(od -An -tx1 -j70 -N3 "$work/set.bin" | tr -d ' ')" = 070000 ] || fail "set p1.button3 did not store DPI +"
+expect 2 "set of a bad value" -- set --image "$work/set.bin" dpi.count=9
+has err "dpi.count: '9' is not a value it takes; it takes 2..7" "set of a bad value"
+
 # Button names and macro slots: slot 1 holds "Burst" (left click, 24 ms,
 # release, five passes, stops on release) and button 2 of profile 1 plays it.
 cp "$resources/ORVA31XData_Cfg1.bin" "$work/macro.bin"

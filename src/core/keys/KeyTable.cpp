@@ -1,5 +1,7 @@
 #include "core/keys/KeyTable.h"
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <string_view>
 
@@ -159,6 +161,21 @@ std::string UsageName(std::uint8_t usage) {
     if (row && row->usage == usage) return row->displayName;
   }
   return {};
+}
+
+std::optional<std::uint8_t> UsageByName(std::string_view name) {
+  // Built once: each UsageName call walks the whole table.
+  static const std::map<std::string, std::uint8_t, std::less<>> usages = [] {
+    std::map<std::string, std::uint8_t, std::less<>> byName;
+    for (int usage = 0xFF; usage > kNoUsage; --usage) {
+      const std::string text = UsageName(static_cast<std::uint8_t>(usage));
+      if (!text.empty()) byName[text] = static_cast<std::uint8_t>(usage);
+    }
+    return byName;
+  }();
+  const auto found = usages.find(name);
+  if (found == usages.end()) return std::nullopt;
+  return found->second;
 }
 
 bool isModifierVk(int vk) {

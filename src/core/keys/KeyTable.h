@@ -5,7 +5,9 @@
 // platforms are translated to VK codes before they reach this table.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace orva {
 
@@ -27,6 +29,9 @@ std::string VkToCaptureName(int vk);
 std::uint8_t VkToUsage(int vk);
 // Empty for usage 0 and for usages in no row of the table.
 std::string UsageName(std::uint8_t usage);
+// The usage UsageName names `name`, the lowest where usages share a name
+// ("Win"); nothing for a name no usage has (and for the empty name).
+std::optional<std::uint8_t> UsageByName(std::string_view name);
 
 // Shift, Ctrl and Alt (either side, or undistinguished) and the Windows keys.
 bool isModifierVk(int vk);

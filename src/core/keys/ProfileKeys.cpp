@@ -7,12 +7,12 @@ namespace {
 
 bool isButton(int button) { return button >= 0 && button < kButtons; }
 
+}  // namespace
+
 bool isLeftClick(std::string_view code) {
   const auto bytes = CodeTextToBytes(code);
   return bytes && BytesToCodeText(*bytes) == kLeftClickCode;
 }
-
-}  // namespace
 
 std::optional<std::span<std::uint8_t, kKeyCodeSize>> profileKeySlot(ParamSections& sections, int profile,
                                                                     int button) {

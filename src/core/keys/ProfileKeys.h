@@ -26,6 +26,9 @@ std::optional<std::span<std::uint8_t, kKeyCodeSize>> profileKeySlot(ParamSection
 // profile out of range.
 bool storeKeyCode(ParamSections& sections, ProfileCodes& codes, int profile, int button, std::string_view code);
 
+// Whether a code text (either case) is the left click.
+bool isLeftClick(std::string_view code);
+
 // Whether the profile whose codes are `codes` still has a left click once
 // button `button` (0..8) gets `newCode`. An assignment through the menus is
 // refused ("Please keep a Left Key") when it would not.

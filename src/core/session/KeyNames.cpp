@@ -94,7 +94,53 @@ std::string gunName(const KeyCode& code, std::string_view codeText, const KeyNam
   return key ? naming.text(*key) : std::string();
 }
 
+std::optional<std::string_view> codeOf(std::string_view name, std::span<const NamedCode> table,
+                                      const KeyNaming& naming) {
+  const auto found = std::find_if(table.begin(), table.end(),
+                                  [&](const NamedCode& n) { return naming.text(n.textKey) == name; });
+  if (found == table.end()) return std::nullopt;
+  return found->code;
+}
+
+// The inverse of keyboardName: modifiers in its order, then a key's name.
+std::optional<std::string> keyboardCode(std::string_view name) {
+  KeyCode code{kTypeKeyboard, 0, kNoUsage};
+  for (const ModifierName& m : kModifierNames) {
+    if (!name.starts_with(m.text)) continue;
+    code[1] |= m.bit;
+    name.remove_prefix(m.text.size());
+  }
+  if (!name.empty()) {
+    const auto usage = UsageByName(name);
+    if (!usage) return std::nullopt;
+    code[2] = *usage;
+  } else if (code[1] == 0) {
+    return std::nullopt;
+  }
+  return BytesToCodeText(code);
+}
+
+std::optional<std::string> gunCode(std::string_view name, const KeyNaming& naming) {
+  if (!naming.FireScriptsPresent) {
+    const auto code = codeOf(name, kGunCodes, naming);
+    return code ? std::optional<std::string>(*code) : std::nullopt;
+  }
+  const auto& scripts = naming.gunKeyScripts;
+  for (std::size_t i = 0; i < scripts.size(); ++i) {
+    if (name == std::string(kFireMacroPrefix) + std::to_string(i + 1)) return BytesToCodeText(scripts[i]);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<std::string> NameToCode(std::string_view name, const KeyNaming& naming, std::uint8_t aimValue) {
+  if (name.empty()) return std::nullopt;
+  if (const auto code = codeOf(name, kFixedCodes, naming)) return std::string(*code);
+  if (name == naming.text(kAimTextKey)) return BytesToCodeText({kTypeAim, aimValue, 0});
+  if (auto code = keyboardCode(name)) return code;
+  return gunCode(name, naming);
+}
 
 std::string CodeToName(std::string_view codeText, const KeyNaming& naming) {
   const auto code = CodeTextToBytes(codeText);

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,13 @@ struct KeyNaming {
 // The display name of a code text; empty when the code has none (and for a
 // text that is not six hex digits).
 std::string CodeToName(std::string_view codeText, const KeyNaming& naming);
+
+// The code a display name stands for, the inverse of CodeToName for the
+// functions the menus offer by name: the fixed codes, the aim key (carrying
+// `aimValue`), keyboard combinations and guns. Where names are shared
+// ("Stop", "Home") the first in CodeToName's order wins. Nothing for any
+// other text, macro names among them: a macro is named after its slot.
+std::optional<std::string> NameToCode(std::string_view name, const KeyNaming& naming, std::uint8_t aimValue);
 
 using ProfileNames = std::array<std::string, kButtons>;
 

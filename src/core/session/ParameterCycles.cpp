@@ -108,7 +108,7 @@ ReadResult readCycle(ParameterState& state, HidDevice& device, bool full) {
   return result;
 }
 
-ApplyResult DownloadParameter(ParameterState& state, HidDevice& device) {
+void buildApplyImage(ParameterState& state) {
   UIToDataBuf(state.model, state.sections);
   sealChecksum(state.sections.section(Section::ParameterA));
   state.sections.copyTo(state.DataBuf, Section::ParameterA);
@@ -124,7 +124,10 @@ ApplyResult DownloadParameter(ParameterState& state, HidDevice& device) {
   std::ranges::copy(state.macroBufferLow, state.DataBuf.begin() + kMacroAreaLow.offset);
   std::ranges::copy(state.macroBufferHigh, state.DataBuf.begin() + kMacroAreaHigh.offset);
   std::ranges::copy(state.fireMacroDirectory, state.DataBuf.begin() + kFireMacroDirectory.offset);
+}
 
+ApplyResult DownloadParameter(ParameterState& state, HidDevice& device) {
+  buildApplyImage(state);
   ApplyResult result;
   const auto status = beginWithStatus(device);
   if (!status) {

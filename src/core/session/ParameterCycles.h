@@ -71,8 +71,13 @@ std::vector<Section> TakeInImage(ParameterState& state, bool withMacroAndFireAre
 // 2048 when `full`. Ends the command sequence.
 ReadResult readCycle(ParameterState& state, HidDevice& device, bool full);
 
-// Apply: model → sections (aim keys rewritten) → image, then the parameter
-// write and the macro slots the buttons refer to.
+// The image Apply writes: model → sections (aim keys rewritten, checksums
+// sealed) → DataBuf, with the macro and fire-macro areas as the state holds
+// them. A profile file edited without the mouse is built the same way.
+void buildApplyImage(ParameterState& state);
+
+// Apply: buildApplyImage, then the parameter write and the macro slots the
+// buttons refer to.
 ApplyResult DownloadParameter(ParameterState& state, HidDevice& device);
 
 // Default n (1..3): the default file at `defaultFile` when it exists, else

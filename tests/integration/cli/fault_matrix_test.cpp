@@ -52,11 +52,13 @@ std::vector<std::string> argsOf(const std::string& op, const std::string& out, c
   if (op == "info") return {"info"};
   if (op == "read") return {"read", out};
   if (op == "read --full") return {"read", "--full", out};
+  if (op == "set") return {"set", "dpi.level3=8000", "fire.shots=continuous"};  // bytes 8 and 242
   return {op, image};
 }
 
 // unplug-after=20 breaks every transfer early; unplug-after=500 only the
-// whole-image write, in the middle of writing.
+// whole-image write, in the middle of writing; unplug-after=370 set's apply
+// after its full read.
 const Cell kCells[] = {
     {"", "info", 0, "accepted:   yes", Memory::Unchanged},
     {"noack", "info", 1, "the mouse did not answer", Memory::Unchanged},
@@ -100,6 +102,20 @@ const Cell kCells[] = {
      "the mouse stopped answering after chunk 17 of 43; the settings were not applied", Memory::Partly},
     {"unplug-after=500", "apply", 0, "applied bytes 0..254", Memory::Done},
     {"nack-every=3", "apply", 0, "applied bytes 0..254", Memory::Done},
+
+    // A full read, then the apply.
+    {"", "set", 0, "applied bytes 0..254", Memory::Done},
+    {"noack", "set", 1, "the mouse did not answer", Memory::Unchanged},
+    {"status=85", "set", 1, "the mouse is not ready", Memory::Unchanged},
+    {"noaccess", "set", 1, "no access to its parameters", Memory::Unchanged},
+    {"chip=9", "set", 1, "unknown chip", Memory::Unchanged},
+    {"stuck=1500", "set", 0, "applied bytes 0..254", Memory::Done},
+    {"unplug-after=20", "set", 1, "the mouse stopped answering after chunk 15 of 342; nothing was read",
+     Memory::Unchanged},
+    {"unplug-after=370", "set", 1, "the mouse stopped answering after chunk 18 of 43; the settings were not applied",
+     Memory::Partly},
+    {"unplug-after=500", "set", 0, "applied bytes 0..254", Memory::Done},
+    {"nack-every=3", "set", 0, "applied bytes 0..254", Memory::Done},
 
     {"", "write", 0, "wrote and verified 2048 bytes", Memory::Done, Output::Kept, 1},
     {"noack", "write", 1, "the mouse did not answer; nothing was written", Memory::Unchanged},

@@ -1,9 +1,11 @@
 // The names buttons are shown with.
 #include "core/session/KeyNames.h"
+#include "core/keys/KeyTable.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -141,6 +143,69 @@ TEST(CodeToName, GunCodesByScriptWhenScriptsArePresent) {
   expectNames(naming(true, true), {{"0C0105", "Fire Macro1"}, {"0C0303", "Fire Macro2"},
                                    {"0C0101", "Fire Macro3"}, {"0C0202", ""}, {"0C0808", ""},
                                    {"0D0000", "Gun Key Fn"}});
+}
+
+struct CodeCase {
+  const char* name;
+  std::optional<std::string> code;
+};
+
+void expectCodes(const KeyNaming& n, std::uint8_t aimValue, std::initializer_list<CodeCase> cases) {
+  for (const CodeCase& c : cases) EXPECT_EQ(NameToCode(c.name, n, aimValue), c.code) << c.name;
+}
+
+TEST(NameToCode, InvertsTheNamesOfFixedCodesKeyboardAndGuns) {
+  expectCodes(naming(true), 3,
+              {{"Left Click", "010100"}, {"Right Click", "010200"}, {"Fire Key", "0600F0"}, {"DPI +", "070000"},
+               {"Key Off", "000000"}, {"Desktop", "020807"}, {"Favorites", "03022A"}, {"AIM", "0A0300"},
+               {"Ctrl+A", "020104"}, {"Shift+Win+Space bar", "020A2C"}, {"Ctrl+Shift+Alt+Win+F5", "020F3E"},
+               {"Ctrl+Shift+", "020300"}, {"Left Shift", "0200E1"}, {"2 (numeric pad)", "02005A"},
+               {"AKM", "0C0101"}, {"SCAR-L", "0C0505"}});
+}
+
+// Shared names go to the first function CodeToName's order names so; texts
+// that name nothing, macro names and the case of a name give nothing.
+TEST(NameToCode, SharedNamesAndNonNames) {
+  expectCodes(naming(true), 0,
+              {{"Stop", "0300B7"}, {"Home", "030223"}, {"5.56mm Fire", "0C0606"}, {"7.62mm Fire", "0C0808"},
+               {"Win", "0200E3"}, {"", std::nullopt}, {"left click", std::nullopt}, {"Jump", std::nullopt},
+               {"Ctrl+Nothing", std::nullopt}, {"Shift+Ctrl+A", std::nullopt}, {"Ctrl+A ", std::nullopt},
+               {"010100", std::nullopt}});
+}
+
+TEST(NameToCode, GunsByScriptWhenScriptsArePresent) {
+  expectCodes(naming(true, true), 0,
+              {{"Fire Macro1", "0C0105"}, {"Fire Macro3", "0C0101"}, {"Fire Macro11", std::nullopt},
+               {"AKM", std::nullopt}});
+}
+
+// Codes whose name is another code's too: the second "Stop", the Home key,
+// gun variants, the right Windows key and keys without a name of their own.
+bool nameIsShared(const KeyCode& c) {
+  const std::string code = BytesToCodeText(c);
+  if (code == "030226" || code == "0C0607" || code == "0C0809" || code == "0C080A") return true;
+  return c[0] == kTypeKeyboard && (c[2] == 0x4A || c[2] == 0xE7 || (c[2] != kNoUsage && UsageName(c[2]).empty()));
+}
+
+// Every name CodeToName gives leads back to its code, but for shared names.
+TEST(NameToCode, LeadsBackToTheNamedCode) {
+  const KeyNaming n = naming(true);
+  int named = 0;
+  for (int type : {0x00, 0x01, 0x02, 0x03, 0x05, 0x07, 0x08, 0x09, 0x0C, 0x0D, 0x0F, 0x10}) {
+    // Keyboard codes: each modifier alone and all four (the names are slow to make).
+    const std::vector<int> data1 =
+        type == kTypeKeyboard ? std::vector<int>{0, 1, 2, 4, 8, 15} : std::vector<int>{0, 1, 2, 3, 4, 6, 8, 15};
+    for (int d1 : data1) {
+      for (int d2 = 0; d2 < 256; ++d2) {
+        const KeyCode code{std::uint8_t(type), std::uint8_t(d1), std::uint8_t(d2)};
+        const std::string name = CodeToName(BytesToCodeText(code), n);
+        if (name.empty() || nameIsShared(code)) continue;
+        ++named;
+        EXPECT_EQ(NameToCode(name, n, 0), BytesToCodeText(code)) << name;
+      }
+    }
+  }
+  EXPECT_GT(named, 500);  // the keyboard's codes among them
 }
 
 TEST(RefreshKeyNames, NamesEveryButtonOfBothProfiles) {

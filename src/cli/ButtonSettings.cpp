@@ -1,0 +1,71 @@
+#include "cli/ButtonSettings.h"
+
+#include "core/keys/KeyCode.h"
+#include "core/keys/ProfileKeys.h"
+#include "core/macros/MacroAssignment.h"
+
+namespace orva::cli {
+
+namespace {
+
+constexpr std::string_view kKeepLeftClickText = "Str108";  // "Please keep a Left Key"
+
+// An aim code carries the aim value only until Apply gives every aim key
+// the current one, so any two aim codes do the same.
+bool sameFunction(const KeyCode& a, const KeyCode& b) { return a == b || (a[0] == kTypeAim && b[0] == kTypeAim); }
+
+bool isMacroReference(const KeyCode& code) { return code[0] == kTypeMacro || code[0] == kTypeMacroUntilRelease; }
+
+// The library macro goes to a device slot as the main page's menu puts it.
+std::string assignMacro(ParameterState& state, int profile, int button, const MacroRecord& macro,
+                        const SettingsContext& context) {
+  const MacroAssignment done =
+      AssignMacroToButton(state.macroSlots, state.macroBufferLow, state.macroBufferHigh, macro, MenuTarget::MainPage,
+                          state.ProfileCodes1, state.ProfileCodes2, profile, button, keepsLeftClick);
+  switch (done.outcome) {
+    case MacroAssignOutcome::Assigned:
+      storeKeyCode(state.sections, profileCodes(state, profile), profile, button, done.code);
+      return {};
+    case MacroAssignOutcome::LeftClickNeeded:
+      return context.naming.text(kKeepLeftClickText);
+    case MacroAssignOutcome::NoFreeSlot:
+      break;
+  }
+  return "no device macro slot is free: all six hold the macros of other buttons";
+}
+
+}  // namespace
+
+std::string assignButton(ParameterState& state, int profile, int button, std::string_view value,
+                         const SettingsContext& context) {
+  std::optional<std::string> code;
+  if (CodeTextToBytes(value)) {
+    code = std::string(value);
+  } else {
+    code = NameToCode(value, context.naming, state.AimValue);
+  }
+  if (!code) {
+    if (context.libraryMacro) {
+      if (const auto macro = context.libraryMacro(value)) return assignMacro(state, profile, button, *macro, context);
+    }
+    return "that is no function's name as the window shows it (such as \"Right Click\", \"DPI +\", \"Ctrl+A\"), "
+           "no macro of the library and no code of six hex digits";
+  }
+  if (!keepsLeftClick(profileCodes(state, profile), button, *code)) return context.naming.text(kKeepLeftClickText);
+  storeKeyCode(state.sections, profileCodes(state, profile), profile, button, *code);
+  return {};
+}
+
+std::string buttonValue(const ParameterState& state, int profile, int button, const std::string& name,
+                        const SettingsContext& context) {
+  const std::string& code = profileCodes(state, profile)[button];
+  const auto bytes = CodeTextToBytes(code);
+  if (!bytes || name.empty() || CodeTextToBytes(name)) return code;
+  if (const auto back = NameToCode(name, context.naming, state.AimValue)) {
+    return sameFunction(*CodeTextToBytes(*back), *bytes) ? name : code;
+  }
+  // A name NameToCode does not know is a slot's macro name.
+  return isMacroReference(*bytes) ? name : code;
+}
+
+}  // namespace orva::cli

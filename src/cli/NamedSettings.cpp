@@ -1,0 +1,391 @@
+#include "cli/NamedSettings.h"
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+
+#include "cli/SettingValues.h"
+#include "core/fire/FireKeySettings.h"
+#include "core/keys/AimKeyRewrite.h"
+#include "core/keys/LongPressOptions.h"
+#include "core/keys/ProfileKeys.h"
+#include "core/lighting/DpiLevels.h"
+#include "core/lighting/LedEffects.h"
+#include "core/session/ButtonNames.h"
+
+namespace orva::cli {
+
+struct NamedSetting {
+  std::string name;
+  std::string takes;  // the values it takes, for messages
+  // p1.button1 .. p2.button9: the profile (1, 2) and the button (0..8);
+  // their values are read when applied, against the working copy.
+  std::optional<std::pair<int, int>> button;
+  std::function<std::optional<int>(std::string_view)> read;
+  // Empty when done; else why the working copy does not take the value.
+  std::function<std::string(ParameterState&, int)> set;
+  // The value as set takes it; nothing when the setting has none in this
+  // state (a sync LED's mode).
+  std::function<std::optional<std::string>(const ParameterState&)> get;
+};
+
+namespace {
+
+const std::string kSwitchTakes = "on, off (or 1, 0)";
+const std::string kDpiTakes = "500, 800, 1000, 1200, 1600, 2000, 2400, 3200, 4000, 4800, 6400, 8000 (or the index 0..11)";
+const std::string kButtonTakes =
+    "a function's name as the window shows it (\"Right Click\", \"DPI +\", \"Ctrl+A\"), a macro of the library "
+    "or a code of six hex digits";
+constexpr std::string_view kNoAimKey = "Please select a AIM Key in Profile!";  // the window's own words
+
+// A value that is one word of a list, each word standing for a number.
+struct Choice {
+  std::string_view text;
+  int value;
+};
+
+std::function<std::optional<int>(std::string_view)> readChoice(std::vector<Choice> choices) {
+  return [choices = std::move(choices)](std::string_view text) -> std::optional<int> {
+    const auto found = std::ranges::find(choices, text, &Choice::text);
+    if (found == choices.end()) return std::nullopt;
+    return found->value;
+  };
+}
+
+std::function<std::optional<int>(std::string_view)> readRange(int low, int high) {
+  return [low, high](std::string_view text) { return readNumber(text, low, high); };
+}
+
+std::string range(int low, int high) { return std::to_string(low) + ".." + std::to_string(high); }
+
+std::optional<int> readSwitchValue(std::string_view text) {
+  const auto on = readSwitch(text);
+  if (!on) return std::nullopt;
+  return *on ? 1 : 0;
+}
+
+std::string pairText(const RadioPair& pair, std::string_view on, std::string_view off) {
+  if (!pair) return "none";
+  return std::string(*pair ? on : off);
+}
+
+std::string comboText(const ComboIndex& combo, int offset) {
+  return combo ? std::to_string(*combo + offset) : std::string("none");
+}
+
+// An on/off setting of a radio pair (led.light is on when its "off" radio is not checked).
+NamedSetting switchSetting(std::string name, RadioPair ParamModel::*pair, bool onMeansSet = true) {
+  return {std::move(name), kSwitchTakes, std::nullopt, readSwitchValue,
+          [=](ParameterState& s, int on) {
+            s.model.*pair = (on != 0) == onMeansSet;
+            return std::string();
+          },
+          [=](const ParameterState& s) -> std::optional<std::string> {
+            const RadioPair& p = s.model.*pair;
+            return p ? switchText(*p == onMeansSet) : "none";
+          }};
+}
+
+// The kinds by the names people use, then by the program's own.
+const std::vector<Choice> kLedKinds = {
+    {"streamer", int(LedType::MCULED)}, {"two-colour", int(LedType::RBLED)}, {"sync", int(LedType::SyncLED)},
+    {"breathing", int(LedType::BreLED)}, {"MCULED", int(LedType::MCULED)},  {"RBLED", int(LedType::RBLED)},
+    {"SyncLED", int(LedType::SyncLED)},  {"BreLED", int(LedType::BreLED)}};
+
+std::string kindText(std::optional<LedType> kind) {
+  if (!kind) return "none";
+  return std::string(std::ranges::find(kLedKinds, int(*kind), &Choice::value)->text);
+}
+
+// The current mode of the streamer or the two-colour kind; nothing for the
+// kinds without modes.
+std::optional<ComboIndex> currentLedMode(const ParamModel& m) {
+  if (m.ledType == LedType::MCULED) return m.cb_MCULEDCurrentMode;
+  if (m.ledType == LedType::RBLED) return m.cb_RBLEDCurrentMode;
+  return std::nullopt;
+}
+
+std::string notForThisKind(const ParameterState& s, std::string_view what, std::string_view kinds) {
+  return "the " + kindText(s.model.ledType) + " LED has no " + std::string(what) + "; set led.kind=" +
+         std::string(kinds) + " first";
+}
+
+std::vector<NamedSetting> buttonSettings() {
+  std::vector<NamedSetting> settings;
+  for (int profile = 1; profile <= kProfileCount; ++profile) {
+    for (int button = 0; button < kButtons; ++button) {
+      settings.push_back({"p" + std::to_string(profile) + ".button" + std::to_string(button + 1), kButtonTakes,
+                          std::pair(profile, button), nullptr, nullptr, nullptr});
+    }
+  }
+  return settings;
+}
+
+std::vector<NamedSetting> dpiSettings() {
+  std::vector<NamedSetting> settings;
+  settings.push_back({"dpi.count", range(kMinDpiCount, kMaxDpiCount), std::nullopt,
+                      readRange(kMinDpiCount, kMaxDpiCount),
+                      [](ParameterState& s, int count) {
+                        cb_CPIStepChange(s.model, count);  // the highest level in use becomes the active one
+                        return std::string();
+                      },
+                      [](const ParameterState& s) { return comboText(s.model.cb_CPIStep, kMinDpiCount); }});
+  settings.push_back({"dpi.active", "1..dpi.count", std::nullopt, readRange(1, kMaxDpiCount),
+                      [](ParameterState& s, int level) -> std::string {
+                        if (CurrentDPI_OnClick(s.model, level)) return {};
+                        const int count = dpiCount(s.model);
+                        return std::to_string(count) + " levels are in use (dpi.count): it takes " + range(1, count);
+                      },
+                      [](const ParameterState& s) { return comboText(s.model.cb_CurrentCPI, 1); }});
+  for (int k = 0; k < kDpiLevels; ++k) {
+    settings.push_back({"dpi.level" + std::to_string(k + 1), kDpiTakes, std::nullopt, readDpi,
+                        [k](ParameterState& s, int index) {
+                          s.model.cb_CPI[k] = index;
+                          return std::string();
+                        },
+                        [k](const ParameterState& s) { return dpiText(s.model.cb_CPI[k]); }});
+  }
+  for (int k = 0; k < kDpiLevels; ++k) {
+    settings.push_back({"dpi.colour" + std::to_string(k + 1), "#rrggbb or r,g,b (0..255 each)", std::nullopt,
+                        [](std::string_view text) -> std::optional<int> {
+                          const auto c = readColour(text);
+                          if (!c) return std::nullopt;
+                          return ((*c)[0] << 16) | ((*c)[1] << 8) | (*c)[2];
+                        },
+                        [k](ParameterState& s, int rgb) {
+                          s.model.edt_CPIColor[k] = {(rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF};
+                          return std::string();
+                        },
+                        [k](const ParameterState& s) { return colourText(s.model.edt_CPIColor[k]); }});
+  }
+  settings.push_back({"dpi.aim", kDpiTakes, std::nullopt, readDpi,
+                      [](ParameterState& s, int index) -> std::string {
+                        const auto value = static_cast<std::uint8_t>(index);
+                        if (!setAimKeys(s.sections, s.ProfileCodes1, s.ProfileCodes2, value)) {
+                          return std::string(kNoAimKey);
+                        }
+                        s.AimValue = value;
+                        return {};
+                      },
+                      [](const ParameterState& s) -> std::optional<std::string> {
+                        if (!RefreshAIMKey(s.ProfileCodes1, s.ProfileCodes2)) return std::nullopt;
+                        return dpiText(s.AimValue);
+                      }});
+  return settings;
+}
+
+// The streamer modes before the current mode: enabling modes selects the
+// first, as the window's mode box does.
+std::vector<NamedSetting> ledSettings() {
+  std::vector<NamedSetting> settings;
+  settings.push_back({"led.kind", "streamer, two-colour, sync, breathing (or MCULED, RBLED, SyncLED, BreLED)",
+                      std::nullopt, readChoice(kLedKinds),
+                      [](ParameterState& s, int kind) {
+                        chooseLedKind(s.model, static_cast<LedType>(kind));  // mode 2 of a kind that has modes
+                        return std::string();
+                      },
+                      [](const ParameterState& s) { return kindText(s.model.ledType); }});
+  // Speed and the enabled modes are encoded for the streamer kind only.
+  settings.push_back({"led.modes", "a list of the modes 1..7 such as 1,2,5, or none", std::nullopt,
+                      [](std::string_view text) -> std::optional<int> {
+                        const auto modes = readModes(text);
+                        if (!modes) return std::nullopt;
+                        int bits = 0;
+                        for (int k = 0; k < kLedModeItems; ++k) bits |= (*modes)[k] << k;
+                        return bits;
+                      },
+                      [](ParameterState& s, int bits) -> std::string {
+                        if (s.model.ledType != LedType::MCULED) return notForThisKind(s, "modes", "streamer");
+                        for (int k = 0; k < kLedModeItems; ++k) TLRefreshMCULEDMode(s.model, k + 1, (bits >> k) & 1);
+                        return {};
+                      },
+                      [](const ParameterState& s) -> std::optional<std::string> {
+                        if (s.model.ledType != LedType::MCULED) return std::nullopt;
+                        return modesText(s.model.cb_Mode);
+                      }});
+  settings.push_back({"led.mode", range(1, kLedModeItems), std::nullopt, readRange(1, kLedModeItems),
+                      [](ParameterState& s, int mode) -> std::string {
+                        if (s.model.ledType == LedType::MCULED) {
+                          chooseStreamerMode(s.model, mode);
+                        } else if (s.model.ledType == LedType::RBLED) {
+                          chooseTwoColourMode(s.model, mode);
+                        } else {
+                          return notForThisKind(s, "mode", "streamer or two-colour");
+                        }
+                        return {};
+                      },
+                      [](const ParameterState& s) -> std::optional<std::string> {
+                        const auto current = currentLedMode(s.model);
+                        if (!current) return std::nullopt;
+                        return comboText(*current, 1);
+                      }});
+  settings.push_back({"led.speed", range(0, kMaxLedSpeedStep), std::nullopt, readRange(0, kMaxLedSpeedStep),
+                      [](ParameterState& s, int step) -> std::string {
+                        if (s.model.ledType != LedType::MCULED) return notForThisKind(s, "speed", "streamer");
+                        s.model.edt_MCULEDCrtStep = step;
+                        return {};
+                      },
+                      [](const ParameterState& s) -> std::optional<std::string> {
+                        if (s.model.ledType != LedType::MCULED) return std::nullopt;
+                        return std::to_string(s.model.edt_MCULEDCrtStep);
+                      }});
+  settings.push_back(switchSetting("led.light", &ParamModel::rb_LEDOff, /*onMeansSet=*/false));
+  settings.push_back({"led.count", range(kMinLedCount, kMaxLedCount), std::nullopt,
+                      readRange(kMinLedCount, kMaxLedCount),
+                      [](ParameterState& s, int count) {
+                        s.model.edt_MCULEDNum = count;
+                        return std::string();
+                      },
+                      [](const ParameterState& s) { return std::to_string(s.model.edt_MCULEDNum); }});
+  settings.push_back({"led.brightness", "full, half", std::nullopt, readChoice({{"full", 1}, {"half", 0}}),
+                      [](ParameterState& s, int full) {
+                        s.model.rb_MCULED3Control = full != 0;
+                        return std::string();
+                      },
+                      [](const ParameterState& s) { return pairText(s.model.rb_MCULED3Control, "full", "half"); }});
+  settings.push_back(switchSetting("led.l-dpi", &ParamModel::rb_LCPIOn));
+  settings.push_back(switchSetting("led.m-dpi", &ParamModel::rb_B4CPIOn));
+  return settings;
+}
+
+constexpr int kContinuous = 0;  // fire.shots read: continuous fire
+
+// The long-press options as the window's labels toggle them.
+enum LongPress { kNoLongPress, kMiddleButton = 1, kDpiButton = 2, kGunKey = 3 };
+
+void setLongPress(ParamModel& model, int option, bool on) {
+  if (longPressOption(model, option) != on) IB_ComboKeyClick(model, option);
+}
+
+std::vector<NamedSetting> fireAndPressSettings() {
+  using fire::kFireKeyPauseRule;
+  using fire::kFireKeyShotsRule;
+  std::vector<NamedSetting> settings;
+  settings.push_back({"fire.shots", range(kFireKeyShotsRule.minimum, kFireKeyShotsRule.maximum) + " or continuous",
+                      std::nullopt,
+                      [](std::string_view text) {
+                        return text == "continuous" ? std::optional<int>(kContinuous)
+                                                    : readNumber(text, kFireKeyShotsRule.minimum,
+                                                                 kFireKeyShotsRule.maximum);
+                      },
+                      [](ParameterState& s, int shots) {
+                        // The shot count is typed only while continuous fire is off.
+                        if (s.model.cb_IsFireContinue != (shots == kContinuous)) fire::lbl_FireContinueClick(s.model);
+                        if (shots != kContinuous) fire::setFireKeyShots(s.model, shots);
+                        return std::string();
+                      },
+                      [](const ParameterState& s) {
+                        return s.model.cb_IsFireContinue ? std::string("continuous") : comboText(s.model.cb_FireCount, 1);
+                      }});
+  settings.push_back({"fire.pause", range(kFireKeyPauseRule.minimum, kFireKeyPauseRule.maximum), std::nullopt,
+                      readRange(kFireKeyPauseRule.minimum, kFireKeyPauseRule.maximum),
+                      [](ParameterState& s, int pause) {
+                        s.model.edt_FireTime = pause;
+                        return std::string();
+                      },
+                      [](const ParameterState& s) { return std::to_string(s.model.edt_FireTime); }});
+  // Holding the middle button or the DPI button switches profiles, never both.
+  settings.push_back({"longpress", "middle, dpi, none", std::nullopt,
+                      readChoice({{"none", kNoLongPress}, {"middle", kMiddleButton}, {"dpi", kDpiButton}}),
+                      [](ParameterState& s, int way) {
+                        setLongPress(s.model, kMiddleButton, way == kMiddleButton);
+                        setLongPress(s.model, kDpiButton, way == kDpiButton);
+                        return std::string();
+                      },
+                      [](const ParameterState& s) {
+                        const ParamModel& m = s.model;
+                        if (m.cb_MidPress && m.cb_CPIPress) return std::string("middle+dpi");  // no setting makes it
+                        return std::string(m.cb_MidPress ? "middle" : m.cb_CPIPress ? "dpi" : "none");
+                      }});
+  settings.push_back({"gunpress", kSwitchTakes, std::nullopt, readSwitchValue,
+                      [](ParameterState& s, int on) {
+                        setLongPress(s.model, kGunKey, on != 0);
+                        return std::string();
+                      },
+                      [](const ParameterState& s) { return switchText(s.model.cb_GunPress); }});
+  return settings;
+}
+
+// In the order settingValues keeps: the buttons first.
+const std::vector<NamedSetting>& namedSettings() {
+  static const std::vector<NamedSetting> all = [] {
+    std::vector<NamedSetting> settings;
+    for (auto group : {buttonSettings, dpiSettings, ledSettings, fireAndPressSettings}) {
+      for (NamedSetting& s : group()) settings.push_back(std::move(s));
+    }
+    return settings;
+  }();
+  return all;
+}
+
+// The names, numbered runs shortened: "dpi.level1..dpi.level7".
+std::string settingNames() {
+  const auto stem = [](const std::string& name) { return name.substr(0, name.find_last_not_of("0123456789") + 1); };
+  const auto& all = namedSettings();
+  std::string names;
+  for (std::size_t i = 0; i < all.size();) {
+    std::size_t last = i;
+    while (last + 1 < all.size() && stem(all[last + 1].name) == stem(all[i].name) && stem(all[i].name) != all[i].name) {
+      ++last;
+    }
+    names += (names.empty() ? "" : ", ") + all[i].name + (last > i ? ".." + all[last].name : "");
+    i = last + 1;
+  }
+  return names;
+}
+
+}  // namespace
+
+std::variant<SettingChange, std::string> readSettingChange(std::string_view argument) {
+  const std::size_t equals = argument.find('=');
+  if (equals == std::string_view::npos) return "'" + std::string(argument) + "' is not SETTING=VALUE";
+  const std::string name(argument.substr(0, equals));
+  const std::string text(argument.substr(equals + 1));
+  const auto& all = namedSettings();
+  const auto setting = std::ranges::find(all, name, &NamedSetting::name);
+  if (setting == all.end()) return "there is no setting '" + name + "'; the settings are " + settingNames();
+  SettingChange change{&*setting, text, 0};
+  if (setting->read) {
+    const auto value = setting->read(text);
+    if (!value) return name + ": '" + text + "' is not a value it takes; it takes " + setting->takes;
+    change.value = *value;
+  } else if (text.empty()) {
+    return name + ": the value is empty; it takes " + setting->takes;
+  }
+  return change;
+}
+
+std::string applySettingChange(ParameterState& state, const SettingChange& change, const SettingsContext& context) {
+  const NamedSetting& setting = *change.setting;
+  const std::string why = setting.button
+                              ? assignButton(state, setting.button->first, setting.button->second, change.text, context)
+                              : setting.set(state, change.value);
+  return why.empty() ? why : setting.name + "=" + change.text + ": " + why;
+}
+
+std::vector<SettingValue> settingValues(const ParameterState& state, const SettingsContext& context) {
+  const KeyNames names = buttonNames(state, context.naming);
+  std::vector<SettingValue> values;
+  for (const NamedSetting& setting : namedSettings()) {
+    if (setting.button) {
+      const auto [profile, button] = *setting.button;
+      const ProfileNames& shown = profile == 1 ? names.ProfileNames1 : names.ProfileNames2;
+      values.emplace_back(setting.name, buttonValue(state, profile, button, shown[button], context));
+    } else if (const auto value = setting.get(state)) {
+      values.emplace_back(setting.name, *value);
+    }
+  }
+  // A profile keeps a left click at every step of set: its first left click
+  // goes before the buttons that may be giving theirs up.
+  for (int profile = 1; profile <= kProfileCount; ++profile) {
+    const ProfileCodes& codes = profileCodes(state, profile);
+    const auto left = std::ranges::find_if(codes, [](const std::string& code) { return isLeftClick(code); });
+    if (left == codes.end()) continue;
+    const auto first = values.begin() + (profile - 1) * kButtons;
+    const auto moved = first + (left - codes.begin());
+    std::rotate(first, moved, moved + 1);
+  }
+  return values;
+}
+
+}  // namespace orva::cli
