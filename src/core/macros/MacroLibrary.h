@@ -63,6 +63,11 @@ class MacroLibraryOf {
   // (NotLoaded) so it is never overwritten.
   MacroLibraryResult CheckPCMacro();
 
+  // Whether the start-up load succeeded; when not, every change is refused
+  // and loadError() says why.
+  bool loaded() const { return loaded_; }
+  const std::string& loadError() const { return loadError_; }
+
   // The names of the list, in record order.
   std::vector<std::string> names() const;
   int size() const { return static_cast<int>(records_.size()); }

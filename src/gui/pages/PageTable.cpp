@@ -2,6 +2,7 @@
 
 #include "gui/pages/advanced/AdvancedPage.h"
 #include "gui/pages/led/LedPage.h"
+#include "gui/pages/macro/MacroPage.h"
 #include "gui/pages/profile/ProfilePage.h"
 
 namespace orva::gui {
@@ -23,7 +24,7 @@ std::vector<PageRow> windowPages() {
       {{PageId::Advanced},
        [](PageServices& services, QWidget* parent) { return new AdvancedPage(services, parent); }},
       {{PageId::Led}, [](PageServices& services, QWidget* parent) { return new LedPage(services, parent); }},
-      pictureOnly(PageId::Macro, 4),
+      {{PageId::Macro}, [](PageServices& services, QWidget* parent) { return new MacroPage(services, parent); }},
       pictureOnly(PageId::Fire, 5),
   };
 }

@@ -1,0 +1,93 @@
+#include "gui/pages/macro/EventListPanel.h"
+
+#include <array>
+
+#include <QMouseEvent>
+#include <QSignalBlocker>
+
+#include "core/macros/editor/EntryText.h"
+#include "gui/pages/ControlPlacement.h"
+
+namespace orva::gui {
+namespace {
+
+constexpr std::array<PopupEntry, 3> kEntries{{
+    {"Btn_Edit", "Str435"},
+    {"Btn_Del", "Str408"},
+    {"Btn_Insert", "Str409"},
+}};
+
+// The text of an entry starts right of its icon.
+constexpr int kTextIndent = 45;
+
+}  // namespace
+
+EventListPanel::EventListPanel(MacroSession& session, QWidget* page)
+    : QObject(page),
+      session_(session),
+      page_(page),
+      list_(new QListWidget(page)),
+      delegate_(new MacroListDelegate(kTextIndent, /*icons=*/true, this)),
+      popup_(new MacroPopup("Pnl_DevContent", kEntries, page)) {
+  list_->setObjectName("LB_macro");
+  list_->setItemDelegate(delegate_);
+  list_->setFrameShape(QFrame::NoFrame);
+  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list_->setUniformItemSizes(true);
+  list_->viewport()->installEventFilter(this);
+  connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
+    session_.editor().select(row >= 0 ? std::optional(row) : std::nullopt);
+  });
+  connect(popup_, &MacroPopup::chosen, this, [this](int index) { emit chosen(static_cast<EventAction>(index)); });
+}
+
+void EventListPanel::applyLayout(const LayoutFile& layout, const QString& family) {
+  delegate_->setColours({stemColour(layout, "Color_F_LBack"), stemColour(layout, "Color_F_Font"),
+                         stemColour(layout, "Color_MACRO")});
+  delegate_->setItemHeight(layout.find("MacroNameHeight").value_or(20));
+  QFont font(family);
+  font.setPointSize(layout.find("Size_F").value_or(10));
+  list_->setFont(font);
+  list_->setStyleSheet(QString("QListWidget { background: %1; outline: 0; }")
+                           .arg(stemColour(layout, "Color_F_LBack").name()));
+  popup_->applyLayout(layout, family, 0);
+  list_->doItemsLayout();
+}
+
+void EventListPanel::refresh() {
+  const QSignalBlocker quiet(list_);
+  list_->clear();
+  for (const std::string& line : session_.editor().entries()) {
+    auto* item = new QListWidgetItem(QString::fromStdString(entryText(line)), list_);
+    item->setData(Qt::UserRole, QString::fromStdString(line));
+  }
+  const std::optional<int> selected = session_.editor().selectedEntry();
+  list_->setCurrentRow(selected.value_or(-1));
+  if (selected) list_->scrollToItem(list_->item(*selected));
+}
+
+bool EventListPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != list_->viewport()) return false;
+  if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease) return false;
+  const auto* mouse = static_cast<QMouseEvent*>(event);
+  const QPoint at = mouse->position().toPoint();
+  if (mouse->button() == Qt::LeftButton) {
+    if (event->type() == QEvent::MouseButtonPress) emit clicked();
+    return false;
+  }
+  if (mouse->button() != Qt::RightButton) return false;
+  if (event->type() == QEvent::MouseButtonPress) {
+    const int row = list_->indexAt(at).row();
+    list_->setCurrentRow(row);
+    if (row < 0) {
+      list_->clearSelection();
+      session_.editor().select(std::nullopt);
+      emit clicked();
+    }
+    return true;
+  }
+  if (session_.shown() && session_.editor().selectedEntry()) popup_->openAt(list_->viewport()->mapTo(page_, at));
+  return true;
+}
+
+}  // namespace orva::gui

@@ -1,0 +1,52 @@
+#pragma once
+// The events of the shown macro (LB_macro), one entry per event line with
+// its kind icon and text, and the entry's pop-up (Pnl_DevContent: edit,
+// delete, insert). A right press selects the entry under the pointer (below
+// the last one it clears the selection); the right release opens the pop-up
+// when a macro and an entry are selected; a left click closes the pop-ups.
+
+#include <QListWidget>
+#include <QObject>
+
+#include "core/skin/LanguageTable.h"
+#include "core/skin/LayoutFile.h"
+#include "gui/pages/macro/MacroListDrawing.h"
+#include "gui/pages/macro/MacroPopup.h"
+#include "gui/pages/macro/MacroSession.h"
+
+namespace orva::gui {
+
+enum class EventAction { Edit, Delete, Insert };
+
+class EventListPanel : public QObject {
+  Q_OBJECT
+ public:
+  EventListPanel(MacroSession& session, QWidget* page);
+
+  void applyLayout(const LayoutFile& layout, const QString& family);
+  void applyTexts(const LanguageTable& texts) { popup_->applyTexts(texts); }
+  void closePopup() { popup_->close(); }
+
+  // The editor's entries and selection again.
+  void refresh();
+
+  QListWidget& list() { return *list_; }
+  MacroPopup& popup() { return *popup_; }
+
+ signals:
+  void chosen(EventAction action);
+  // A left click on the list: the page closes its pop-ups.
+  void clicked();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  MacroSession& session_;
+  QWidget* page_;
+  QListWidget* list_;
+  MacroListDelegate* delegate_;
+  MacroPopup* popup_;
+};
+
+}  // namespace orva::gui

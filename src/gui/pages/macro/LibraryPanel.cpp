@@ -1,0 +1,243 @@
+#include "gui/pages/macro/LibraryPanel.h"
+
+#include <array>
+#include <filesystem>
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QSignalBlocker>
+
+#include "gui/pages/ControlPlacement.h"
+
+namespace orva::gui {
+namespace {
+
+constexpr std::array<PopupEntry, 7> kEntries{{
+    {"Btn_NewMacro", "Str432"},
+    {"Btn_ImportOne", "Str406"},
+    {"Btn_Export", "Str405"},
+    {"Btn_Import", "Str407"},
+    {"Btn_ExportOne", "Str404"},
+    {"Btn_NewName", "Str402"},
+    {"Btn_DelPCMacro", "Str433"},
+}};
+
+constexpr int kNameIndent = 4;
+
+std::filesystem::path pathOf(const QString& file) { return std::filesystem::path(file.toStdU16String()); }
+
+}  // namespace
+
+QString exportFileName(const QString& chosen) { return chosen + ".bin"; }
+
+LibraryPanel::LibraryPanel(MacroSession& session, PageServices& services, const MacroDialogs& dialogs,
+                           QWidget* page)
+    : QObject(page),
+      session_(session),
+      services_(services),
+      dialogs_(dialogs),
+      page_(page),
+      list_(new QListWidget(page)),
+      delegate_(new MacroListDelegate(kNameIndent, /*icons=*/false, this)),
+      popup_(new MacroPopup("Pnl_PCMacro", kEntries, page)) {
+  list_->setObjectName("LB_PCMacroName");
+  list_->setItemDelegate(delegate_);
+  list_->setFrameShape(QFrame::NoFrame);
+  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list_->setContextMenuPolicy(Qt::CustomContextMenu);
+  list_->setUniformItemSizes(true);
+  connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
+    services_.hideAllMenus();
+    show(row >= 0 ? std::optional(row) : std::nullopt);
+  });
+  connect(list_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    services_.hideAllMenus();
+    openPopup(list_->viewport()->mapTo(page_, at));
+  });
+  connect(popup_, &MacroPopup::chosen, this, [this](int index) { run(static_cast<LibraryAction>(index)); });
+}
+
+void LibraryPanel::applyLayout(const LayoutFile& layout, const QString& family) {
+  delegate_->setColours({stemColour(layout, "Color_F_LBack"), stemColour(layout, "Color_F_Font"),
+                         stemColour(layout, "Color_MACRO")});
+  delegate_->setItemHeight(layout.find("MacroNameHeight").value_or(20));
+  QFont font(family);
+  font.setPointSize(layout.find("Size_F").value_or(10));
+  list_->setFont(font);
+  list_->setStyleSheet(QString("QListWidget { background: %1; outline: 0; }")
+                           .arg(stemColour(layout, "Color_F_LBack").name()));
+  // The pop-up's entries are 2 pixels narrower than its width key.
+  popup_->applyLayout(layout, family, layout.find("Edit_PCMarco_Width").value_or(0));
+  list_->doItemsLayout();
+}
+
+void LibraryPanel::applyTexts(const LanguageTable& texts) { popup_->applyTexts(texts); }
+
+void LibraryPanel::RefreshPCMacroName() {
+  const QSignalBlocker quiet(list_);
+  list_->clear();
+  for (const std::string& name : session_.library().names()) list_->addItem(QString::fromStdString(name));
+  list_->setCurrentRow(session_.shown().value_or(-1));
+  list_->setEnabled(available());
+  emit namesChanged();
+}
+
+void LibraryPanel::openPopup(const QPoint& at) {
+  if (!available()) {
+    services_.notice(QString::fromStdString(session_.library().loadError()));
+    return;
+  }
+  popup_->openAt(at);
+}
+
+void LibraryPanel::run(LibraryAction action) {
+  services_.hideAllMenus();
+  const std::optional<int> shown = session_.shown();
+  switch (action) {
+    case LibraryAction::NewMacro: newMacro(/*fromPopup=*/true); return;
+    case LibraryAction::ImportOne:
+      if (!session_.library().canImportOne()) {
+        report({MacroLibraryStatus::LibraryFull, -1, {}});
+        return;
+      }
+      askFile(false, [this](const QString& file) { importOne(file); });
+      return;
+    case LibraryAction::ExportAll: askFile(true, [this](const QString& file) { exportAll(file); }); return;
+    case LibraryAction::ImportAll: askFile(false, [this](const QString& file) { importAll(file); }); return;
+    case LibraryAction::ExportOne:
+      if (shown) askFile(true, [this](const QString& file) { exportOne(file); });
+      return;
+    case LibraryAction::Rename:
+      if (!shown) return;
+      if (!dialogs_.name) {
+        services_.notice("The macro name dialog is not in this build.");
+        return;
+      }
+      pending_ = Pending::Rename;
+      dialogs_.name(list_->item(*shown)->text(), [this](const QString& name) { nameConfirmed(name); });
+      return;
+    case LibraryAction::Delete:
+      if (!shown) return;
+      if (report(session_.library().remove(*shown))) {
+        // The list is the library's again; the previous entry is shown.
+        changed(session_.library().size() > 0 ? std::max(0, *shown - 1) : -1);
+      }
+      return;
+  }
+}
+
+void LibraryPanel::newMacro(bool fromPopup) {
+  services_.hideAllMenus();
+  if (!available()) {
+    services_.notice(QString::fromStdString(session_.library().loadError()));
+    return;
+  }
+  if (!session_.library().canAddNew()) {
+    report({MacroLibraryStatus::LibraryFull, -1, {}});
+    return;
+  }
+  if (!dialogs_.name) {
+    services_.notice("The macro name dialog is not in this build.");
+    return;
+  }
+  if (fromPopup) session_.options().stopMode = StopMode::PlayToEnd;
+  pending_ = Pending::NewMacro;
+  dialogs_.name(QString(), [this](const QString& name) { nameConfirmed(name); });
+}
+
+void LibraryPanel::nameConfirmed(const QString& name) {
+  const Pending pending = std::exchange(pending_, Pending::None);
+  if (name.isEmpty() || pending == Pending::None) return;
+  const std::string text = name.toStdString();
+  MacroLibraryResult result;
+  if (pending == Pending::Rename) {
+    const std::optional<int> shown = session_.shown();
+    if (!shown) return;
+    result = session_.library().rename(*shown, text);
+    if (result.selected < 0) result.selected = *shown;
+  } else {
+    result = session_.library().newMacro(text);
+  }
+  if (report(result)) changed(result.selected);
+}
+
+void LibraryPanel::importOne(const QString& file) {
+  const MacroLibraryResult result = session_.library().importOne(pathOf(file));
+  if (report(result)) changed(result.selected);
+}
+
+void LibraryPanel::importAll(const QString& file) {
+  const MacroLibraryResult result = session_.library().importAll(pathOf(file));
+  if (report(result)) changed(session_.library().size() > 0 ? 0 : -1);
+}
+
+void LibraryPanel::exportOne(const QString& chosen) {
+  if (const std::optional<int> shown = session_.shown()) {
+    report(session_.library().exportOne(*shown, pathOf(exportFileName(chosen))));
+  }
+}
+
+void LibraryPanel::exportAll(const QString& chosen) {
+  report(session_.library().exportAll(pathOf(exportFileName(chosen))));
+}
+
+bool LibraryPanel::report(const MacroLibraryResult& result) {
+  switch (result.status) {
+    case MacroLibraryStatus::Done: return true;
+    case MacroLibraryStatus::NothingSelected: return false;
+    case MacroLibraryStatus::AlreadyExists: services_.message("Str106"); return false;
+    // "storage space shortage": the library holds all the names it can.
+    case MacroLibraryStatus::LibraryFull: services_.message("Str104"); return false;
+    case MacroLibraryStatus::InvalidName:
+      services_.notice("A macro name has 1 to 16 characters and no control characters.");
+      return false;
+    default:
+      services_.notice(QString::fromStdString(result.fileError));
+      return false;
+  }
+}
+
+void LibraryPanel::changed(int selected) {
+  session_.show(selected >= 0 ? std::optional(selected) : std::nullopt);
+  RefreshPCMacroName();
+  emit shownChanged();
+}
+
+void LibraryPanel::show(std::optional<int> index) {
+  session_.show(index);
+  emit shownChanged();
+}
+
+void LibraryPanel::askFile(bool save, std::function<void(const QString&)> chosen) {
+  auto* dialog = new QFileDialog(page_->window(), QString(), QString(), save ? "SaveFile(*.bin)" : "LoadFile(*.bin)");
+  dialog->setObjectName(save ? "SaveMacroFile" : "OpenMacroFile");
+  dialog->setOption(QFileDialog::DontUseNativeDialog);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  if (save) {
+    // The file written is the chosen name with ".bin" appended: that one is
+    // asked about, not the name the dialog knows.
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
+  } else {
+    dialog->setFileMode(QFileDialog::ExistingFile);
+  }
+  connect(dialog, &QFileDialog::fileSelected, this, [this, save, chosen = std::move(chosen)](const QString& file) {
+    if (!save || !QFileInfo::exists(exportFileName(file))) {
+      chosen(file);
+      return;
+    }
+    auto* ask = new QMessageBox(QMessageBox::Question, QString(),
+                                QString("%1 already exists. Replace it?").arg(exportFileName(file)),
+                                QMessageBox::Yes | QMessageBox::No, page_->window());
+    ask->setAttribute(Qt::WA_DeleteOnClose);
+    connect(ask, &QMessageBox::buttonClicked, this, [ask, chosen, file](QAbstractButton* button) {
+      if (ask->standardButton(button) == QMessageBox::Yes) chosen(file);
+    });
+    ask->open();
+  });
+  dialog->open();
+}
+
+}  // namespace orva::gui

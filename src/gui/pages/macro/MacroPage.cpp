@@ -1,0 +1,194 @@
+#include "gui/pages/macro/MacroPage.h"
+
+#include "gui/pages/ControlPlacement.h"
+#include "gui/widgets/SkinPictures.h"
+
+namespace orva::gui {
+namespace {
+
+constexpr int kMacroPicture = 4;
+
+}  // namespace
+
+MacroPage::MacroPage(PageServices& services, QWidget* parent)
+    : WindowPage(kMacroPicture, services, parent),
+      session_(services.macros),
+      dialogs_(programMacroDialogs(this, services.language)),
+      library_(new LibraryPanel(session_, services, dialogs_, this)),
+      events_(new EventListPanel(session_, this)),
+      options_(new OptionsPanel(session_, this)),
+      editing_(new EventEditing(
+          session_, dialogs_, [this] { commit(); },
+          [this](const QString& text) { this->services().notice(text); }, this)),
+      insert_(new InsertPanel(this)),
+      slots_(new QListWidget(this)),
+      unavailable_(new QLabel(this)) {
+  slots_->setObjectName("LB_MacroName");
+  slots_->hide();
+  unavailable_->setObjectName("lbl_MacroUnavailable");
+  unavailable_->setWordWrap(true);
+  unavailable_->setStyleSheet("color: #e0a040;");
+  unavailable_->hide();
+  for (const ExpandedControl& control : expandPage(PageId::Macro, {})) take(control);
+  for (const ExpandedControl& control : expandPage(PageId::MacroInsert, {})) insert_->take(control);
+  connect(insert_, &InsertPanel::confirmed, this, &MacroPage::confirmInsert);
+  connect(insert_, &InsertPanel::cancelled, this, &MacroPage::cancelInsert);
+
+  connect(library_, &LibraryPanel::shownChanged, this, &MacroPage::macroShown);
+  connect(library_, &LibraryPanel::namesChanged, this, &MacroPage::updateButtons);
+  connect(events_, &EventListPanel::clicked, this, [this] { this->services().hideAllMenus(); });
+  connect(events_, &EventListPanel::chosen, this, [this](EventAction action) {
+    this->services().hideAllMenus();
+    switch (action) {
+      case EventAction::Edit: editing_->editSelected(); break;
+      case EventAction::Delete: editing_->deleteSelected(); break;
+      case EventAction::Insert: openInsert(); break;
+    }
+  });
+  connect(options_, &OptionsPanel::storedOptionChanged, this, [this] {
+    this->services().hideAllMenus();
+    commit();
+  });
+}
+
+void MacroPage::take(const ExpandedControl& control) {
+  const std::string& row = control.row.name;
+  if (row == "LB_PCMacroName") {
+    libraryRow_ = control;
+  } else if (row == "LB_macro") {
+    eventsRow_ = control;
+  } else if (row == "lbl_Marco_List" || row == "lbl_Marco_Content") {
+    auto* label = new QLabel(this);
+    label->setObjectName(QString::fromStdString(control.name));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    captions_.add(label, control);
+  } else if (row == "Img_New") {
+    new_ = makeButton(control, "MacroS_01", "MacroS_02");
+    connect(new_, &SkinnedButton::clicked, this, [this] { library_->newMacro(/*fromPopup=*/false); });
+  } else if (row == "Img_Delete") {
+    delete_ = makeButton(control, "MacroS_01", "MacroS_02");
+    connect(delete_, &SkinnedButton::clicked, this, [this] { library_->run(LibraryAction::Delete); });
+  } else if (row == "Img_Start") {
+    start_ = makeButton(control, "MacroS_03", "MacroS_03");
+  } else {
+    options_->take(control);
+  }
+}
+
+SkinnedButton* MacroPage::makeButton(const ExpandedControl& control, const QString& normal, const QString& hover) {
+  auto* button = new SkinnedButton(ButtonLook{normal, hover, hover, {}}, this);
+  // The caption label's name: Btn_New for Img_New.
+  button->setObjectName(QString::fromStdString("Btn_" + control.name.substr(4)));
+  buttons_.emplace_back(button, control);
+  return button;
+}
+
+void MacroPage::applyLayout(const LayoutFile& layout) {
+  WindowPage::applyLayout(layout);
+  layout_ = layout;
+  relayout();
+}
+
+void MacroPage::applyTexts(const LanguageTable& texts) {
+  texts_ = texts;
+  library_->applyTexts(texts);
+  events_->applyTexts(texts);
+  relayout();
+}
+
+void MacroPage::relayout() {
+  if (!layout_ || !texts_) return;
+  const LayoutFile& layout = *layout_;
+  const QString family = QString::fromStdString(texts_->fontName());
+  captions_.show(layout, *texts_);
+  for (auto& [button, control] : buttons_) {
+    button->setCaption(QString::fromStdString(captionText(control.caption, *texts_)));
+    button->setCaptionStyle(controlFont(control, layout, family), controlColour(control, layout));
+    placeWidget(button, control, layout, skinPicture(QString::fromStdString(control.picture)).size());
+  }
+  const int height = layout.find("PCMacroName_H").value_or(276);
+  if (libraryRow_) placeWidget(&library_->list(), *libraryRow_, layout, {0, height});
+  if (eventsRow_) placeWidget(&events_->list(), *eventsRow_, layout, {0, height});
+  library_->applyLayout(layout, family);
+  events_->applyLayout(layout, family);
+  options_->show(layout, *texts_);
+  insert_->show(layout, *texts_);
+  const QRect list = library_->list().geometry();
+  unavailable_->setGeometry(list.adjusted(8, 8, -8, -8));
+  unavailable_->setFont(library_->list().font());
+  unavailable_->raise();
+  macroShown();
+}
+
+void MacroPage::showDocument() {
+  // RefreshPCMacroName and RefreshMacroName after a read of the mouse.
+  library_->RefreshPCMacroName();
+  slots_->clear();
+  for (const std::string& name : document().params().macroSlots.RefreshMacroName()) {
+    slots_->addItem(QString::fromStdString(name));
+  }
+  if (!library_->available()) {
+    unavailable_->setText("The macro library is unavailable: " +
+                          QString::fromStdString(session_.library().loadError()));
+  }
+  unavailable_->setVisible(!library_->available());
+}
+
+void MacroPage::closePopups() {
+  library_->closePopup();
+  events_->closePopup();
+}
+
+void MacroPage::macroShown() {
+  events_->refresh();
+  options_->refresh();
+  updateButtons();
+}
+
+void MacroPage::commit() {
+  const MacroLibraryResult saved = session_.commit();
+  if (!saved.ok()) services().notice(QString::fromStdString(saved.fileError));
+  macroShown();
+}
+
+void MacroPage::updateButtons() {
+  const bool inserting = insert_->isOpen();
+  if (new_) new_->setEnabled(!inserting && library_->canAddNew());
+  if (delete_) delete_->setEnabled(!inserting && library_->available());
+  if (start_) start_->setEnabled(!inserting);
+  slots_->setEnabled(!inserting);
+}
+
+void MacroPage::openInsert() {
+  services().hideAllMenus();
+  if (!session_.shown() || session_.editor().openInsertPanel() != EditResult::Done) return;
+  options_->setVisible(false);
+  insert_->open();
+  updateButtons();
+}
+
+void MacroPage::confirmInsert() {
+  const std::optional<int> value = insert_->value();
+  if (!value) return;  // a lone "-" in a movement field
+  const EditResult result = session_.editor().confirmInsert(insert_->action(), *value);
+  if (result == EditResult::NoRoom) {
+    services().message("Str104");
+    return;
+  }
+  closeInsert();
+  commit();
+}
+
+void MacroPage::cancelInsert() {
+  session_.editor().cancelInsert();
+  closeInsert();
+  macroShown();
+}
+
+void MacroPage::closeInsert() {
+  insert_->close();
+  options_->setVisible(true);
+  updateButtons();
+}
+
+}  // namespace orva::gui

@@ -1,0 +1,46 @@
+#pragma once
+// The library macro the page edits: which record is shown, its event lines
+// (the editor) and its options. Every change goes back into the library
+// through commit(), which encodes the lines and saves the library file; a
+// save that fails leaves the library as it was and the session shows the
+// stored macro again.
+
+#include <optional>
+
+#include "core/macros/MacroLibrary.h"
+#include "core/macros/MacroOptions.h"
+#include "core/macros/editor/MacroEditor.h"
+
+namespace orva::gui {
+
+class MacroSession {
+ public:
+  explicit MacroSession(MacroLibrary& library);
+
+  MacroLibrary& library() { return library_; }
+  // The library record shown; nothing when none is.
+  std::optional<int> shown() const { return shown_; }
+  // LB_PCMacroNameClick: the record's events and options, or an empty
+  // editor when the record holds none. The delay mode and fixed delay the
+  // page showed stay for a macro without events.
+  void show(std::optional<int> index);
+  // The stored record of the shown macro again (an insert cancelled, a save refused).
+  void reload() { show(shown_); }
+
+  MacroEditor& editor() { return editor_; }
+  const MacroEditor& editor() const { return editor_; }
+  const MacroOptions& options() const { return options_; }
+  MacroOptions& options() { return options_; }
+
+  // EncodeMacro and the library save of the shown macro. Done without a
+  // shown macro (nothing to keep).
+  MacroLibraryResult commit();
+
+ private:
+  MacroLibrary& library_;
+  std::optional<int> shown_;
+  MacroEditor editor_;
+  MacroOptions options_;
+};
+
+}  // namespace orva::gui
