@@ -77,7 +77,8 @@ MainWindow::MainWindow(const OrgSettings& org, std::unique_ptr<DeviceBackend> ba
                                    [this] { return deviceGate(); },
                                    [this](const char* key) { showMessage(key, {}, {}); },
                                    [this](const QString& text) { message(text); },
-                                   [this] { return LanguageIndex_; }, {}});
+                                   [this] { return LanguageIndex_; }, {}, std::move(setup.inputCapture),
+                                   [this](bool held) { controller_->setPollHeld(held); }});
   for (std::size_t i = 0; i < pageTable_.size(); ++i) {
     WindowPage* page = pageTable_[i].make(*services_, this);
     page->setObjectName(QString("gbPage%1").arg(i + 1));

@@ -38,6 +38,7 @@ inline constexpr const char* kWindowCaption = "ORVA310B Gaming Mouse v1.0";
 struct WindowSetup {
   std::vector<PageRow> pages = windowPages();
   PollIntervals poll;
+  InputCaptureFactory inputCapture;  // the macro recorder's; empty: recording is unavailable
 };
 
 class MainWindow : public QWidget, private DeviceView {

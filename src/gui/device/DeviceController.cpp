@@ -38,6 +38,17 @@ DeviceController::~DeviceController() {
 
 void DeviceController::startPolling() { DevTimerFirst_.start(); }
 
+void DeviceController::setPollHeld(bool held) {
+  pollHeld_ = held;
+  if (held) {
+    DevTimerFirst_.stop();
+    DevTimer_.stop();
+  } else if (!busy()) {
+    // A running cycle starts the poll when it ends.
+    DevTimer_.start();
+  }
+}
+
 void DeviceController::DevTimerTimer() {
   // One tick at a time; a tick that comes while a job runs is dropped.
   if (busy()) return;
@@ -89,6 +100,7 @@ void DeviceController::restoreCover() {
 
 void DeviceController::restartPoll() {
   DevTimerFirst_.stop();
+  if (pollHeld_) return;
   DevTimer_.start();
 }
 

@@ -39,6 +39,9 @@ class DeviceController : public QObject, private JobHost {
   bool busy() const { return current_ || !queue_.empty(); }
 
   void startPolling();
+  // While held the presence poll does not run, also after a cycle ends;
+  // released, it runs again.
+  void setPollHeld(bool held);
   // Runs `job` after those before it.
   void submit(DeviceJobPtr job);
 
@@ -66,6 +69,7 @@ class DeviceController : public QObject, private JobHost {
   DeviceView& view_;
   Document& document_;
   bool mouseOpen_ = false;
+  bool pollHeld_ = false;
   DeviceJobPtr current_;  // on the device thread now
   bool coveredBefore_ = false;
   std::deque<DeviceJobPtr> queue_;

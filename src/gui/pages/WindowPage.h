@@ -16,6 +16,7 @@
 #include "gui/document/Document.h"
 #include "gui/pages/PageGroup.h"
 #include "gui/widgets/CaptionRoller.h"
+#include "platform/input/InputCapture.h"
 
 namespace orva::gui {
 
@@ -37,6 +38,11 @@ struct PageServices {
   std::function<int()> language;
   // Opens the fire-macro page for a button; set by that page.
   std::function<void()> openFireMacro;
+  // Makes the live keyboard and mouse capture of the macro recorder; empty
+  // when the program has none.
+  InputCaptureFactory inputCapture;
+  // Rests the presence poll (true) while a macro is recorded, and resumes it.
+  std::function<void(bool held)> holdPoll;
 };
 
 class WindowPage : public PageGroup {

@@ -20,6 +20,11 @@ SkinnedButton::SkinnedButton(const ButtonLook& look, QWidget* parent) : QWidget(
   resize(picture_.size());
 }
 
+void SkinnedButton::setLook(const ButtonLook& look) {
+  look_ = look;
+  show(selected_ ? look_.selected : (hovered_ ? look_.hover : look_.normal));
+}
+
 void SkinnedButton::setCaption(const QString& caption) {
   caption_ = caption;
   update();

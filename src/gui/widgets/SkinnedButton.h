@@ -25,6 +25,8 @@ class SkinnedButton : public QWidget {
  public:
   explicit SkinnedButton(const ButtonLook& look, QWidget* parent = nullptr);
 
+  // Other pictures for the states (the record button's two looks).
+  void setLook(const ButtonLook& look);
   void setCaption(const QString& caption);
   QString caption() const { return caption_; }
   void setCaptionStyle(const QFont& font, const QColor& colour);

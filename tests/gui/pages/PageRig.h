@@ -54,7 +54,7 @@ struct PageRig {
         document, org, gunScripts, macros, roller, [this] { ++menusClosed; }, [] { return true; },
         [this](const char* key) { messages.push_back(key); },
         [this](const QString& text) { messages.push_back(text.toStdString()); }, [this] { return language; },
-        {}});
+        {}, {}, {}});
     page = std::make_unique<Page>(*services, nullptr);
     QObject::connect(&document, &Document::changed, page.get(), [this] { page->showDocument(); });
     page->resize(1030, 662);

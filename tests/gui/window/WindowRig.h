@@ -24,7 +24,7 @@ inline OrgSettings shippedSettings() { return *LoadOrgSettings().settings; }
 
 struct WindowRig {
   explicit WindowRig(bool plugged, OrgSettings org = shippedSettings(), VirtualFaults faults = {},
-                     std::optional<VirtualMouse::Memory> memory = std::nullopt) {
+                     std::optional<VirtualMouse::Memory> memory = std::nullopt, InputCaptureFactory capture = {}) {
     mouse = std::make_shared<VirtualMouse>(memory ? *memory : *builtInDefaultImage(1));
     mouse->setFaults(faults);
     auto owned = std::make_unique<VirtualHidBus>();
@@ -32,6 +32,7 @@ struct WindowRig {
     if (plugged) owned->plug(VirtualHidBus::mouseInterface(), mouse);
     WindowSetup setup;
     setup.poll.everyMs = kPollMs;
+    setup.inputCapture = std::move(capture);
     window = std::make_unique<MainWindow>(org, DeviceBackend::over(std::move(owned), clock.get()), std::move(setup));
     window->show();
   }

@@ -9,8 +9,10 @@
 #include "core/io/FileIo.h"
 #include "gui/device/jobs/SaveJob.h"
 #include "gui/device/jobs/WriteImageJob.h"
+#include "gui/pages/macro/MacroPage.h"
 #include "gui/pages/profile/ProfilePage.h"
 #include "support/PointerEvents.h"
+#include "support/QueuedCapture.h"
 #include "support/TempFolder.h"
 
 namespace orva::gui::test {
@@ -75,6 +77,30 @@ TEST(MainWindowWithMouse, ReadsTheMouseWhenItAppearsAndUncovers) {
   EXPECT_TRUE(w.controller().mouseOpen());
   EXPECT_EQ(profilePage(w).keyCaption(1), "Left Click");
   EXPECT_EQ(profilePage(w).keyCaption(2), "Middle Click");
+}
+
+TEST(MainWindowWithMouse, ThePollRestsWhileAMacroIsRecorded) {
+  orva::test::TempFolder folder;
+  OrgSettings org = shippedSettings();
+  org.Path = folder.path().string() + "/";
+  auto feed = std::make_shared<orva::test::CaptureFeed>();
+  WindowRig rig(true, org, {}, std::nullopt, orva::test::queuedCaptures(feed));
+  ASSERT_TRUE(rig.firstPoll());
+  MainWindow& w = *rig.window;
+  auto& page = static_cast<MacroPage&>(w.page(PageId::Macro));
+  ASSERT_TRUE(page.session().library().newMacro("Rec").ok());
+  page.showDocument();
+  page.library().list().setCurrentRow(0);
+  ASSERT_TRUE(w.controller().DevTimer().isActive());
+
+  page.toggleRecording();
+  ASSERT_TRUE(page.recording().recording());
+  EXPECT_FALSE(w.controller().DevTimer().isActive());
+  EXPECT_FALSE(rig.waitFor("poll", 4 * WindowRig::kPollMs)) << "no poll while recording";
+
+  page.toggleRecording();
+  EXPECT_TRUE(w.controller().DevTimer().isActive());
+  EXPECT_TRUE(rig.waitFor("poll"));
 }
 
 TEST(MainWindowWithMouse, PageButtonsSwitchGroupsAndMarkTheCurrentPage) {

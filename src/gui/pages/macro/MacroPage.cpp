@@ -21,6 +21,7 @@ MacroPage::MacroPage(PageServices& services, QWidget* parent)
           session_, dialogs_, [this] { commit(); },
           [this](const QString& text) { this->services().notice(text); }, this)),
       insert_(new InsertPanel(this)),
+      recording_(new MacroRecording(session_, services, this)),
       slots_(new QListWidget(this)),
       unavailable_(new QLabel(this)) {
   slots_->setObjectName("LB_MacroName");
@@ -33,6 +34,15 @@ MacroPage::MacroPage(PageServices& services, QWidget* parent)
   for (const ExpandedControl& control : expandPage(PageId::MacroInsert, {})) insert_->take(control);
   connect(insert_, &InsertPanel::confirmed, this, &MacroPage::confirmInsert);
   connect(insert_, &InsertPanel::cancelled, this, &MacroPage::cancelInsert);
+  connect(insert_, &InsertPanel::recordClicked, this, &MacroPage::toggleInsertRecording);
+  connect(recording_, &MacroRecording::recorded, events_, &EventListPanel::refresh);
+  connect(recording_, &MacroRecording::stoppedFull, this, &MacroPage::recordingEnded);
+  // Clicks on the record buttons start and stop; they are not recorded.
+  for (SkinnedButton* button : {start_, &insert_->startButton()}) {
+    connect(button, &SkinnedButton::entered, this, [this] { recording_->setOverRecordButton(true); });
+    connect(button, &SkinnedButton::left, this, [this] { recording_->setOverRecordButton(false); });
+  }
+  connect(start_, &SkinnedButton::clicked, this, &MacroPage::toggleRecording);
 
   connect(library_, &LibraryPanel::shownChanged, this, &MacroPage::macroShown);
   connect(library_, &LibraryPanel::namesChanged, this, &MacroPage::updateButtons);
@@ -109,10 +119,12 @@ void MacroPage::relayout() {
   const int height = layout.find("PCMacroName_H").value_or(276);
   if (libraryRow_) placeWidget(&library_->list(), *libraryRow_, layout, {0, height});
   if (eventsRow_) placeWidget(&events_->list(), *eventsRow_, layout, {0, height});
+  captionRecordButton(start_, recording_->recording() && !recordingInsert_);
   library_->applyLayout(layout, family);
   events_->applyLayout(layout, family);
   options_->show(layout, *texts_);
   insert_->show(layout, *texts_);
+  captionRecordButton(&insert_->startButton(), recording_->recording() && recordingInsert_);
   const QRect list = library_->list().geometry();
   unavailable_->setGeometry(list.adjusted(8, 8, -8, -8));
   unavailable_->setFont(library_->list().font());
@@ -189,6 +201,81 @@ void MacroPage::closeInsert() {
   insert_->close();
   options_->setVisible(true);
   updateButtons();
+}
+
+}  // namespace orva::gui
+
+namespace orva::gui {
+
+void MacroPage::toggleRecording() {
+  services().hideAllMenus();
+  if (recording_->recording()) {
+    recording_->stop();
+    recordingEnded();
+    return;
+  }
+  if (!session_.shown()) return;
+  const MacroOptions& options = session_.options();
+  if (!recording_->start(std::nullopt, options.delayMode, options.fixedDelayMs)) {
+    start_->setToolTip(recording_->why());
+    services().notice(recording_->why());
+    return;
+  }
+  start_->setToolTip({});
+  recordingInsert_ = false;
+  showRecording(true);
+}
+
+void MacroPage::toggleInsertRecording() {
+  if (recording_->recording()) {
+    recording_->stop();
+    recordingEnded();
+    return;
+  }
+  const InsertSide side = insert_->action() == InsertAction::KeyBack ? InsertSide::Back : InsertSide::Front;
+  const std::optional<int> fixed = insert_->delayEdit().value();
+  if (!recording_->start(side, insert_->recordDelayMode(), fixed.value_or(0))) {
+    insert_->startButton().setToolTip(recording_->why());
+    services().notice(recording_->why());
+    return;
+  }
+  recordingInsert_ = true;
+  showRecording(true);
+}
+
+void MacroPage::recordingEnded() {
+  showRecording(false);
+  // An insert recording is kept or dropped by OK or Cancel.
+  if (recordingInsert_) {
+    events_->refresh();
+    return;
+  }
+  commit();
+}
+
+void MacroPage::showRecording(bool on) {
+  if (recordingInsert_) {
+    insert_->setRecording(on);
+    captionRecordButton(&insert_->startButton(), on);
+  } else {
+    options_->setRecording(on);
+    captionRecordButton(start_, on);
+    library_->list().setEnabled(!on && library_->available());
+    events_->list().setEnabled(!on);
+    slots_->setEnabled(!on);
+    if (new_) new_->setEnabled(!on && library_->canAddNew());
+    if (delete_) delete_->setEnabled(!on && library_->available());
+  }
+  events_->refresh();
+}
+
+void MacroPage::captionRecordButton(SkinnedButton* button, bool recording) {
+  if (texts_) button->setCaption(QString::fromStdString(texts_->text(recording ? "Str401" : "Str400")));
+  // The page's record button shows its state in its picture too.
+  if (button == start_) {
+    const QString picture = recording ? "MacroS_04" : "MacroS_03";
+    button->setLook(ButtonLook{picture, picture, picture, {}});
+  }
 }
 
 }  // namespace orva::gui

@@ -17,6 +17,7 @@
 #include "gui/pages/macro/InsertPanel.h"
 #include "gui/pages/macro/LibraryPanel.h"
 #include "gui/pages/macro/MacroDialogs.h"
+#include "gui/pages/macro/MacroRecording.h"
 #include "gui/pages/macro/MacroSession.h"
 #include "gui/pages/macro/OptionsPanel.h"
 #include "gui/widgets/SkinnedButton.h"
@@ -48,6 +49,11 @@ class MacroPage : public WindowPage {
   // Btn_OKClick, Btn_CancelClick.
   void confirmInsert();
   void cancelInsert();
+  // Btn_StartClick: starts or stops a recording of the shown macro;
+  // Btn_InsertStartClick: of keys beside the selected event.
+  void toggleRecording();
+  void toggleInsertRecording();
+  MacroRecording& recording() { return *recording_; }
 
  private:
   void take(const ExpandedControl& control);
@@ -59,6 +65,10 @@ class MacroPage : public WindowPage {
   void commit();
   void updateButtons();
   void closeInsert();
+  // The recording ended (stopped or full): the page back to normal, the macro saved.
+  void recordingEnded();
+  void showRecording(bool on);
+  void captionRecordButton(SkinnedButton* button, bool recording);
 
   MacroSession session_;
   MacroDialogs dialogs_;
@@ -67,6 +77,8 @@ class MacroPage : public WindowPage {
   OptionsPanel* options_;
   EventEditing* editing_;
   InsertPanel* insert_;
+  MacroRecording* recording_;
+  bool recordingInsert_ = false;
   PageCaptions captions_;
   std::vector<std::pair<SkinnedButton*, ExpandedControl>> buttons_;
   std::optional<ExpandedControl> libraryRow_;

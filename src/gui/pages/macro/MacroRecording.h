@@ -1,0 +1,65 @@
+#pragma once
+// A recording of the shown macro from the live keyboard and mouse: the
+// input capture the window lends (made when a recording starts, ended when
+// it stops) feeds the recorder on the UI thread's event loop, and the
+// presence poll rests meanwhile. Whole recordings and insert recordings
+// (keys before or after the selected event) go through here.
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <QObject>
+#include <QString>
+
+#include "core/macros/editor/MacroRecorder.h"
+#include "core/macros/editor/TickSource.h"
+#include "gui/pages/WindowPage.h"
+#include "gui/pages/macro/MacroSession.h"
+
+class QSocketNotifier;
+
+namespace orva::gui {
+
+class MacroRecording : public QObject {
+  Q_OBJECT
+ public:
+  MacroRecording(MacroSession& session, PageServices& services, QObject* parent);
+  ~MacroRecording() override;
+
+  // Starts a recording of the whole macro, or of keys beside the selected
+  // event (`insert`); false when it cannot, with why() set.
+  bool start(std::optional<InsertSide> insert, DelayMode mode, int fixedDelayMs);
+  // Ends the capture; the caller stores the macro.
+  void stop();
+  bool recording() const { return recorder_.recording(); }
+  bool inserting() const { return recorder_.insertRecording(); }
+  // Why the last start failed.
+  QString why() const { return why_; }
+  // While the pointer is over the record button its clicks are not recorded.
+  void setOverRecordButton(bool over) { recorder_.setOverRecordButton(over); }
+
+  // What the capture delivers, in its order.
+  void key(int vk, bool down);
+  void button(MouseButton button, bool down);
+
+ signals:
+  // Lines were added to the macro.
+  void recorded();
+  // A key found the macro full: the recording stopped by itself.
+  void stoppedFull();
+
+ private:
+  void outcome(RecordOutcome result);
+  void endCapture();
+
+  MacroSession& session_;
+  PageServices& services_;
+  SteadyTickSource ticks_;
+  MacroRecorder recorder_;
+  std::unique_ptr<InputCapture> capture_;
+  std::vector<QSocketNotifier*> notifiers_;
+  QString why_;
+};
+
+}  // namespace orva::gui
