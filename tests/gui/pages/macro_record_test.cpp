@@ -156,6 +156,7 @@ TEST(MacroInsert, EachActionPutsItsLineBesideTheSelectedEvent) {
     rig.page->openInsert();
     ASSERT_TRUE(rig.page->insert().isOpen());
     EXPECT_FALSE(rig.find("Btn_Start")->isEnabled());
+    EXPECT_FALSE(rig.page->library().list().isEnabled()) << "the insert belongs to the macro shown";
     EXPECT_FALSE(rig.find("Edt_Delay")->isVisible()) << "the insert panel stands over the options";
     rig.page->insert().setAction(c.action);
     if (c.field != nullptr) {
@@ -167,6 +168,7 @@ TEST(MacroInsert, EachActionPutsItsLineBesideTheSelectedEvent) {
     QTest::mouseClick(rig.find("Btn_OK"), Qt::LeftButton);
     EXPECT_FALSE(rig.page->insert().isOpen());
     EXPECT_TRUE(rig.find("Edt_Delay")->isVisible());
+    EXPECT_TRUE(rig.page->library().list().isEnabled());
     EXPECT_EQ(rig.entries(), c.entries) << static_cast<int>(c.action);
     EXPECT_EQ(rig.page->events().list().currentRow(), c.selected) << static_cast<int>(c.action);
     EXPECT_EQ(static_cast<int>(content(rig.macros, 0).size()), 5) << "stored at once";

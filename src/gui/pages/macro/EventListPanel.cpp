@@ -6,7 +6,6 @@
 #include <QSignalBlocker>
 
 #include "core/macros/editor/EntryText.h"
-#include "gui/pages/ControlPlacement.h"
 
 namespace orva::gui {
 namespace {
@@ -30,28 +29,18 @@ EventListPanel::EventListPanel(MacroSession& session, QWidget* page)
       delegate_(new MacroListDelegate(kTextIndent, /*icons=*/true, this)),
       popup_(new MacroPopup("Pnl_DevContent", kEntries, page)) {
   list_->setObjectName("LB_macro");
-  list_->setItemDelegate(delegate_);
-  list_->setFrameShape(QFrame::NoFrame);
-  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  list_->setUniformItemSizes(true);
+  setUpMacroList(*list_, delegate_);
   list_->viewport()->installEventFilter(this);
   connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (row >= 0) list_->item(row)->setSelected(true);
     session_.editor().select(row >= 0 ? std::optional(row) : std::nullopt);
   });
   connect(popup_, &MacroPopup::chosen, this, [this](int index) { emit chosen(static_cast<EventAction>(index)); });
 }
 
 void EventListPanel::applyLayout(const LayoutFile& layout, const QString& family) {
-  delegate_->setColours({stemColour(layout, "Color_F_LBack"), stemColour(layout, "Color_F_Font"),
-                         stemColour(layout, "Color_MACRO")});
-  delegate_->setItemHeight(layout.find("MacroNameHeight").value_or(20));
-  QFont font(family);
-  font.setPointSize(layout.find("Size_F").value_or(10));
-  list_->setFont(font);
-  list_->setStyleSheet(QString("QListWidget { background: %1; outline: 0; }")
-                           .arg(stemColour(layout, "Color_F_LBack").name()));
+  styleMacroList(*list_, *delegate_, layout, family);
   popup_->applyLayout(layout, family, 0);
-  list_->doItemsLayout();
 }
 
 void EventListPanel::refresh() {

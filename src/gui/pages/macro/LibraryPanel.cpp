@@ -9,7 +9,6 @@
 #include <QMessageBox>
 #include <QSignalBlocker>
 
-#include "gui/pages/ControlPlacement.h"
 
 namespace orva::gui {
 namespace {
@@ -43,34 +42,25 @@ LibraryPanel::LibraryPanel(MacroSession& session, PageServices& services, const 
       delegate_(new MacroListDelegate(kNameIndent, /*icons=*/false, this)),
       popup_(new MacroPopup("Pnl_PCMacro", kEntries, page)) {
   list_->setObjectName("LB_PCMacroName");
-  list_->setItemDelegate(delegate_);
-  list_->setFrameShape(QFrame::NoFrame);
-  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setUpMacroList(*list_, delegate_);
   list_->setContextMenuPolicy(Qt::CustomContextMenu);
-  list_->setUniformItemSizes(true);
   connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
+    // The entry shown is the one drawn selected, however it became current.
+    if (row >= 0) list_->item(row)->setSelected(true);
     services_.hideAllMenus();
     show(row >= 0 ? std::optional(row) : std::nullopt);
   });
   connect(list_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     services_.hideAllMenus();
-    openPopup(list_->viewport()->mapTo(page_, at));
+    popup_->openAt(list_->viewport()->mapTo(page_, at));
   });
   connect(popup_, &MacroPopup::chosen, this, [this](int index) { run(static_cast<LibraryAction>(index)); });
 }
 
 void LibraryPanel::applyLayout(const LayoutFile& layout, const QString& family) {
-  delegate_->setColours({stemColour(layout, "Color_F_LBack"), stemColour(layout, "Color_F_Font"),
-                         stemColour(layout, "Color_MACRO")});
-  delegate_->setItemHeight(layout.find("MacroNameHeight").value_or(20));
-  QFont font(family);
-  font.setPointSize(layout.find("Size_F").value_or(10));
-  list_->setFont(font);
-  list_->setStyleSheet(QString("QListWidget { background: %1; outline: 0; }")
-                           .arg(stemColour(layout, "Color_F_LBack").name()));
+  styleMacroList(*list_, *delegate_, layout, family);
   // The pop-up's entries are 2 pixels narrower than its width key.
   popup_->applyLayout(layout, family, layout.find("Edit_PCMarco_Width").value_or(0));
-  list_->doItemsLayout();
 }
 
 void LibraryPanel::applyTexts(const LanguageTable& texts) { popup_->applyTexts(texts); }
@@ -80,16 +70,7 @@ void LibraryPanel::RefreshPCMacroName() {
   list_->clear();
   for (const std::string& name : session_.library().names()) list_->addItem(QString::fromStdString(name));
   list_->setCurrentRow(session_.shown().value_or(-1));
-  list_->setEnabled(available());
   emit namesChanged();
-}
-
-void LibraryPanel::openPopup(const QPoint& at) {
-  if (!available()) {
-    services_.notice(QString::fromStdString(session_.library().loadError()));
-    return;
-  }
-  popup_->openAt(at);
 }
 
 void LibraryPanel::run(LibraryAction action) {

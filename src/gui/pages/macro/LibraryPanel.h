@@ -72,7 +72,6 @@ class LibraryPanel : public QObject {
   void changed(int selected);
   void show(std::optional<int> index);
   void askFile(bool save, std::function<void(const QString&)> chosen);
-  void openPopup(const QPoint& at);
 
   MacroSession& session_;
   PageServices& services_;

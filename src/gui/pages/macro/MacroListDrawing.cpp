@@ -6,6 +6,8 @@
 #include <QPainterPath>
 
 #include "core/macros/editor/EntryText.h"
+#include "gui/pages/ControlPlacement.h"
+#include "gui/widgets/SkinStyle.h"
 
 namespace orva::gui {
 namespace {
@@ -68,6 +70,22 @@ void drawEntryIcon(QPainter& painter, const QRect& box, int kind) {
     painter.drawText(box.adjusted(0, 0, 0, 1), Qt::AlignRight | Qt::AlignBottom, kind <= 4 ? "X" : "Y");
   }
   painter.restore();
+}
+
+void setUpMacroList(QListWidget& list, MacroListDelegate* delegate) {
+  list.setItemDelegate(delegate);
+  list.setFrameShape(QFrame::NoFrame);
+  list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list.setUniformItemSizes(true);
+}
+
+void styleMacroList(QListWidget& list, MacroListDelegate& delegate, const LayoutFile& layout, const QString& family) {
+  const QColor back = stemColour(layout, "Color_F_LBack");
+  delegate.setColours({back, stemColour(layout, "Color_F_Font"), stemColour(layout, "Color_MACRO")});
+  delegate.setItemHeight(layout.find("MacroNameHeight").value_or(20));
+  list.setFont(captionFont(family, layout.find("Size_F").value_or(10)));
+  list.setStyleSheet(QString("QListWidget { background: %1; outline: 0; }").arg(back.name()));
+  list.doItemsLayout();
 }
 
 MacroListDelegate::MacroListDelegate(int indent, bool icons, QObject* parent)

@@ -4,7 +4,10 @@
 // colour, the selected one on its selection colour.
 
 #include <QColor>
+#include <QListWidget>
 #include <QStyledItemDelegate>
+
+#include "core/skin/LayoutFile.h"
 
 namespace orva::gui {
 
@@ -33,6 +36,11 @@ class MacroListDelegate : public QStyledItemDelegate {
   int itemHeight_ = 20;
   MacroListColours colours_;
 };
+
+// A list of the page drawn by `delegate`: no frame, no horizontal scroll bar.
+void setUpMacroList(QListWidget& list, MacroListDelegate* delegate);
+// The layout's colours, item height (MacroNameHeight) and font (Size_F).
+void styleMacroList(QListWidget& list, MacroListDelegate& delegate, const LayoutFile& layout, const QString& family);
 
 // Draws the icon of line kind `kind` (0..8, the line's first digit) in `box`.
 void drawEntryIcon(QPainter& painter, const QRect& box, int kind);

@@ -165,10 +165,16 @@ void MacroPage::commit() {
 
 void MacroPage::updateButtons() {
   const bool inserting = insert_->isOpen();
-  if (new_) new_->setEnabled(!inserting && library_->canAddNew());
-  if (delete_) delete_->setEnabled(!inserting && library_->available());
+  const bool recordingWhole = recording_->recording() && !recordingInsert_;
+  // While a macro is recorded or has an insert open, no other one is chosen,
+  // made or deleted.
+  const bool locked = inserting || recordingWhole;
+  if (new_) new_->setEnabled(!locked && library_->canAddNew());
+  if (delete_) delete_->setEnabled(!locked && library_->available());
   if (start_) start_->setEnabled(!inserting);
-  slots_->setEnabled(!inserting);
+  library_->list().setEnabled(!locked && library_->available());
+  events_->list().setEnabled(!recordingWhole);
+  slots_->setEnabled(!locked);
 }
 
 void MacroPage::openInsert() {
@@ -260,12 +266,8 @@ void MacroPage::showRecording(bool on) {
   } else {
     options_->setRecording(on);
     captionRecordButton(start_, on);
-    library_->list().setEnabled(!on && library_->available());
-    events_->list().setEnabled(!on);
-    slots_->setEnabled(!on);
-    if (new_) new_->setEnabled(!on && library_->canAddNew());
-    if (delete_) delete_->setEnabled(!on && library_->available());
   }
+  updateButtons();
   events_->refresh();
 }
 
