@@ -11,6 +11,7 @@ namespace {
 // The mark: a dot this far in from the top-right corner.
 constexpr double kMarkInset = 9;
 constexpr double kMarkRadius = 3;
+constexpr double kDisabledOpacity = 0.45;
 
 }  // namespace
 
@@ -73,6 +74,8 @@ void SkinnedButton::setMark(const QColor& colour) {
 
 void SkinnedButton::paintEvent(QPaintEvent*) {
   QPainter p(this);
+  // A button that cannot be used now shows it by fading.
+  if (!isEnabled()) p.setOpacity(kDisabledOpacity);
   p.drawPixmap(rect(), picture_);
   if (mark_.isValid()) {
     p.setRenderHint(QPainter::Antialiasing);

@@ -2,6 +2,7 @@
 // leaves, for the kinds of buttons the window has.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -63,6 +64,25 @@ TEST(SkinnedButton, ASelectedButtonKeepsItsPicture) {
   EXPECT_EQ(page.shownPicture(), "SetS_03");
   page.setSelected(false);
   EXPECT_EQ(page.shownPicture(), "SetS_01");
+}
+
+TEST(SkinnedButton, ADisabledButtonFadesAndDoesNotClick) {
+  SkinnedButton button(ButtonLook{"MacroS_01", "MacroS_02", "", ""});
+  button.setCaption("New");
+  const auto brightness = [&button] {
+    const QImage drawn = button.grab().toImage();
+    qint64 sum = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+      for (int x = 0; x < drawn.width(); ++x) sum += qGray(drawn.pixel(x, y)) * qAlpha(drawn.pixel(x, y));
+    }
+    return sum;
+  };
+  const qint64 enabled = brightness();
+  button.setEnabled(false);
+  EXPECT_LT(brightness(), enabled * 3 / 4);
+  QSignalSpy clicks(&button, &SkinnedButton::clicked);
+  QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(clicks.count(), 0);
 }
 
 TEST(SkinnedButton, ReleasingOutsideDoesNotClick) {
