@@ -34,8 +34,9 @@ struct MacroPageRig : PageRig<MacroPage> {
           dialogStart = value;
           if (numberAnswer) confirmed(*numberAnswer);
         },
-        [this](std::function<void(const QString&)> confirmed) {
+        [this](EditKind kind, std::function<void(const QString&)> confirmed) {
           ++dialogsOpened;
+          keyKind = kind;
           if (keyAnswer) confirmed(*keyAnswer);
         },
     });
@@ -85,6 +86,7 @@ struct MacroPageRig : PageRig<MacroPage> {
   std::optional<int> numberAnswer;
   std::optional<QString> keyAnswer;
   std::optional<int> dialogStart;
+  std::optional<EditKind> keyKind;
   int dialogsOpened = 0;
 };
 

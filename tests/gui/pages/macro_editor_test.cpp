@@ -112,6 +112,7 @@ TEST(MacroEventList, EditReplacesTheLineAndStoresIt) {
   list.setCurrentRow(2);
   rig.keyAnswer = "B CODE:8205";
   rig.page->editing().editSelected();
+  EXPECT_EQ(rig.keyKind, EditKind::Press);
   EXPECT_EQ(rig.entries()[2], "B");
   EXPECT_EQ(content(rig.macros, 0), (std::vector<std::uint8_t>{0xFB, 0xFB, 0xFE, 0x7D, 0x82, 0x05, 0x02, 0x04}));
 }

@@ -49,7 +49,7 @@ void EventEditing::editSelected() {
     case EditKind::Press:
     case EditKind::Release:
       if (!dialogs_.singleKey) return missing_("The key dialog is not in this build.");
-      dialogs_.singleKey([this](const QString& keyText) { keyConfirmed(keyText); });
+      dialogs_.singleKey(target->kind, [this](const QString& keyText) { keyConfirmed(keyText); });
       return;
     default:
       if (!dialogs_.value) return missing_("The value dialog is not in this build.");

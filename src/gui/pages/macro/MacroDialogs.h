@@ -19,7 +19,8 @@ struct MacroDialogs {
   std::function<void(const QString& name, std::function<void(const QString&)> confirmed)> name;
   std::function<void(int ms, std::function<void(int)> confirmed)> delay;
   std::function<void(EditKind kind, int value, std::function<void(int)> confirmed)> value;
-  std::function<void(std::function<void(const QString& keyText)> confirmed)> singleKey;
+  // `kind`: the press or the release being edited.
+  std::function<void(EditKind kind, std::function<void(const QString& keyText)> confirmed)> singleKey;
 };
 
 // The program's dialogs in `language`, over `parent`. An opener left empty
