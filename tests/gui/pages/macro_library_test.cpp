@@ -144,6 +144,19 @@ TEST(MacroLibraryPanel, AFailedSaveKeepsTheLibrary) {
   EXPECT_EQ(rig.entries(), QStringList({"LeftKey", "LeftKey"}));
 }
 
+TEST(MacroLibraryPanel, TheSlotListFollowsTheMouse) {
+  Rig rig;
+  ASSERT_TRUE(rig.macros.newMacro("In slot 3").ok());
+  rig.document.edit([&](ParameterState& s) { s.macroSlots.store(3, rig.macros.record(0)); });
+  auto* slotList = rig.find<QListWidget>("LB_MacroName");
+  ASSERT_NE(slotList, nullptr);
+  QStringList shown;
+  for (int i = 0; i < slotList->count(); ++i) shown << slotList->item(i)->text();
+  EXPECT_EQ(shown, QStringList({"", "", "In slot 3", "", "", ""}));
+  // The library list is the library's again after a change of the document.
+  EXPECT_EQ(rig.names(), QStringList{"In slot 3"});
+}
+
 TEST(MacroLibraryPanel, AnUnreadableLibraryIsNeverOverwritten) {
   orva::test::TempFolder folder;
   const auto file = folder.path() / "Macro.bin";
