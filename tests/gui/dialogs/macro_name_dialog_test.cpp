@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSignalSpy>
@@ -14,30 +13,16 @@
 #include "gui/dialogs/DialogFrame.h"
 #include "gui/dialogs/MacroNameDialog.h"
 #include "gui/widgets/SkinnedButton.h"
+#include "support/DialogHost.h"
 #include "support/PointerEvents.h"
 
 namespace orva::gui {
 namespace {
 
 using orva::test::click;
-
-// Key events that type `text`, as a keyboard layout of any script gives them.
-void type(QWidget* field, const QString& text) {
-  for (const QChar c : text) {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(field, &press);
-    QApplication::sendEvent(field, &release);
-  }
-}
-
-void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-class MacroNameDialogTest : public ::testing::Test {
- protected:
-  MacroNameDialogTest() { main.setGeometry(100, 100, 1030, 662); }
-  QWidget main;  // owns the dialogs still open at the end
-};
+using orva::test::flushDeletes;
+using orva::test::typeText;
+class MacroNameDialogTest : public orva::test::DialogHost {};
 
 struct NameCase {
   const char* what;
@@ -70,7 +55,7 @@ TEST_F(MacroNameDialogTest, TheFieldKeepsANameTheLibraryTakes) {
     dialog->open();
     QPointer<DialogFrame> frame = dialog->frame();
     QSignalSpy confirmed(dialog.data(), &MacroNameDialog::confirmed);
-    type(frame->field(), c.typed);
+    typeText(frame->field(), c.typed);
     if (!c.pasted.isEmpty()) frame->field()->insert(c.pasted);
     EXPECT_EQ(frame->field()->text(), c.shown);
     click(frame->confirmButton());
@@ -78,7 +63,9 @@ TEST_F(MacroNameDialogTest, TheFieldKeepsANameTheLibraryTakes) {
     EXPECT_TRUE(frame.isNull()) << "confirm closes the dialog, named or not";
     EXPECT_TRUE(dialog.isNull());
     ASSERT_EQ(confirmed.count(), c.handedOver ? 1 : 0);
-    if (c.handedOver) EXPECT_EQ(confirmed[0][0].toString(), *c.handedOver);
+    if (c.handedOver) {
+      EXPECT_EQ(confirmed[0][0].toString(), *c.handedOver);
+    }
   }
 }
 

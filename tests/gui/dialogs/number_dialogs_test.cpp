@@ -16,14 +16,14 @@
 #include "gui/dialogs/DialogFrame.h"
 #include "gui/dialogs/ValueDialog.h"
 #include "gui/widgets/SkinnedButton.h"
+#include "support/DialogHost.h"
 #include "support/PointerEvents.h"
 
 namespace orva::gui {
 namespace {
 
 using orva::test::click;
-
-void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+using orva::test::flushDeletes;
 
 // The message box a refused confirm put up, if any.
 QMessageBox* shownMessage() {
@@ -45,10 +45,8 @@ const char* name(Dialog d) {
   return "?";
 }
 
-class NumberDialogsTest : public ::testing::Test {
+class NumberDialogsTest : public orva::test::DialogHost {
  protected:
-  NumberDialogsTest() { main.setGeometry(100, 100, 1030, 662); }
-
   NumberDialog* open(Dialog d, int value, int language = 1) {
     NumberDialog* dialog = nullptr;
     switch (d) {
@@ -60,8 +58,6 @@ class NumberDialogsTest : public ::testing::Test {
     dialog->open();
     return dialog;
   }
-
-  QWidget main;  // owns the dialogs still open at the end
 };
 
 struct TypingCase {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSignalSpy>
@@ -16,14 +15,15 @@
 #include "gui/dialogs/DialogFrame.h"
 #include "gui/dialogs/SingleKeyDialog.h"
 #include "gui/widgets/SkinnedButton.h"
+#include "support/DialogHost.h"
 #include "support/PointerEvents.h"
 
 namespace orva::gui {
 namespace {
 
 using orva::test::click;
-
-void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+using orva::test::flushDeletes;
+class SingleKeyDialogTest : public orva::test::DialogHost {};
 
 // A key pressed in the field; X11's keysym where the side of a key matters,
 // Clear a click on the clear button.
@@ -34,18 +34,7 @@ struct Key {
 };
 constexpr Key Clear{Qt::Key_unknown};
 
-void press(QLineEdit* field, const Key& k) {
-  QKeyEvent down(QEvent::KeyPress, k.key, k.modifiers, 0, k.keysym, 0);
-  QKeyEvent up(QEvent::KeyRelease, k.key, k.modifiers, 0, k.keysym, 0);
-  QApplication::sendEvent(field, &down);
-  QApplication::sendEvent(field, &up);
-}
-
-class SingleKeyDialogTest : public ::testing::Test {
- protected:
-  SingleKeyDialogTest() { main.setGeometry(100, 100, 1030, 662); }
-  QWidget main;  // owns the dialogs still open at the end
-};
+void press(QLineEdit* field, const Key& k) { orva::test::pressKey(field, k.key, k.modifiers, k.keysym); }
 
 struct KeyCase {
   const char* what;
@@ -96,7 +85,9 @@ TEST_F(SingleKeyDialogTest, OkHandsOverTheLastKeyPressed) {
     EXPECT_TRUE(frame.isNull()) << "OK closes the dialog, with a key or not";
     EXPECT_TRUE(dialog.isNull());
     ASSERT_EQ(confirmed.count(), c.handedOver.empty() ? 0 : 1);
-    if (!c.handedOver.empty()) EXPECT_EQ(confirmed[0][0].toString().toStdString(), c.handedOver);
+    if (!c.handedOver.empty()) {
+      EXPECT_EQ(confirmed[0][0].toString().toStdString(), c.handedOver);
+    }
   }
 }
 
