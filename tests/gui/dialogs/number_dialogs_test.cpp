@@ -138,6 +138,16 @@ TEST_F(NumberDialogsTest, ANumberTypedAfterARefusalIsHandedOver) {
   EXPECT_EQ(confirmed[0][0].toInt(), -12);
 }
 
+TEST_F(NumberDialogsTest, ARefusedKeyLeavesTheCursorWhereItWas) {
+  for (Dialog d : {Dialog::Delay, Dialog::MoveY, Dialog::Count}) {
+    SCOPED_TRACE(name(d));
+    QLineEdit* field = open(d, 1)->frame()->field();
+    QTest::keyClick(field, Qt::Key_Home);
+    QTest::keyClicks(field, "a.+2");
+    EXPECT_EQ(field->text(), "21");
+  }
+}
+
 TEST_F(NumberDialogsTest, ClearLeavesZeroAndTheCloseBoxHandsNothingOver) {
   for (Dialog d : {Dialog::Delay, Dialog::MoveX, Dialog::Count}) {
     SCOPED_TRACE(name(d));
