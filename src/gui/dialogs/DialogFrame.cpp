@@ -1,6 +1,7 @@
 #include "gui/dialogs/DialogFrame.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -113,16 +114,26 @@ DialogFrame::DialogFrame(DialogKind kind, int languageIndex, QWidget* mainWindow
   }
   applyLayoutAndLanguage(languageIndex);
 
+  QWidget* previous = field_;
+  for (QCheckBox* box : modifiers_) {
+    if (!box) continue;
+    setTabOrder(previous, box);
+    previous = box;
+  }
+  for (SkinnedButton* button : {confirm_, clear_, close_}) {
+    button->setFocusable(true);
+    setTabOrder(previous, button);
+    previous = button;
+  }
+
+  connect(field_, &QLineEdit::returnPressed, this, &DialogFrame::confirm);
   connect(confirm_, &SkinnedButton::clicked, this, &DialogFrame::confirm);
   connect(clear_, &SkinnedButton::clicked, this, [this] {
     field_->clear();
     field_->setFocus();
     emit cleared();
   });
-  connect(close_, &SkinnedButton::clicked, this, [this] {
-    emit dismissed();
-    close();
-  });
+  connect(close_, &SkinnedButton::clicked, this, &DialogFrame::dismiss);
 }
 
 void DialogFrame::applyLayoutAndLanguage(int languageIndex) {
@@ -179,6 +190,19 @@ void DialogFrame::confirm() {
   keepOpen_ = false;
   emit confirmed();
   if (!keepOpen_) close();
+}
+
+void DialogFrame::dismiss() {
+  emit dismissed();
+  close();
+}
+
+void DialogFrame::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    dismiss();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void DialogFrame::paintEvent(QPaintEvent*) {

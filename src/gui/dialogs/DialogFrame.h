@@ -12,6 +12,11 @@
 // one else deletes it (a receiver that must end it calls close()). What
 // the field accepts and what confirm hands over is the business of the
 // dialog that uses the frame: it connects to the signals below.
+//
+// The keyboard alone works it: Tab goes from the field to the buttons,
+// Space or Enter clicks the one with the focus, Enter in a typed field
+// confirms and Escape is the close box. A dialog that captures keys in its
+// field takes every key there, Tab, Enter and Escape too.
 
 #include <QPixmap>
 #include <QWidget>
@@ -62,15 +67,18 @@ class DialogFrame : public QWidget {
   void confirmed();
   // Clear was clicked: the field has been emptied and has the focus again.
   void cleared();
-  // The close box was clicked: nothing is handed over; the frame closes.
+  // The close box was clicked, or Escape pressed: nothing is handed over;
+  // the frame closes.
   void dismissed();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void applyLayoutAndLanguage(int languageIndex);
   void confirm();
+  void dismiss();
 
   DialogKind kind_;
   QPixmap background_;

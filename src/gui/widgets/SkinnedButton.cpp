@@ -1,5 +1,6 @@
 #include "gui/widgets/SkinnedButton.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -53,6 +54,8 @@ QString SkinnedButton::shownPicture() const { return shown_; }
 
 void SkinnedButton::setFollowsPointer(bool follows) { followsPointer_ = follows; }
 
+void SkinnedButton::setFocusable(bool focusable) { setFocusPolicy(focusable ? Qt::StrongFocus : Qt::NoFocus); }
+
 void SkinnedButton::setCaptionAlignment(Qt::Alignment alignment) {
   alignment_ = alignment;
   update();
@@ -83,9 +86,12 @@ void SkinnedButton::paintEvent(QPaintEvent*) {
     p.setBrush(mark_);
     p.drawEllipse(QPointF(width() - kMarkInset, kMarkInset), kMarkRadius, kMarkRadius);
   }
-  if (caption_.isEmpty()) return;
-  p.setPen(captionColour_);
-  p.drawText(rect().adjusted(marginFront_, 0, -marginBack_, 0), alignment_, caption_);
+  if (!caption_.isEmpty()) {
+    p.setPen(captionColour_);
+    p.drawText(rect().adjusted(marginFront_, 0, -marginBack_, 0), alignment_, caption_);
+  }
+  p.end();
+  focusFrame_.paint(this);
 }
 
 void SkinnedButton::enterEvent(QEnterEvent*) {
@@ -115,6 +121,30 @@ void SkinnedButton::mouseReleaseEvent(QMouseEvent* event) {
   if (!selected_ && !inside) show(look_.normal);
   if (!selected_ && inside && look_.pressed.isEmpty() && followsPointer_) show(look_.hover);
   if (inside) emit clicked();
+}
+
+void SkinnedButton::keyPressEvent(QKeyEvent* event) {
+  focusFrame_.keyPressed(this);
+  const int key = event->key();
+  if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  // As a click: the pressed picture, then the action.
+  if (!selected_) show(look_.pressed.isEmpty() ? look_.hover : look_.pressed);
+  emit clicked();
+}
+
+void SkinnedButton::focusInEvent(QFocusEvent* event) {
+  focusFrame_.focusIn(event);
+  QWidget::focusInEvent(event);
+}
+
+void SkinnedButton::focusOutEvent(QFocusEvent* event) {
+  focusFrame_.focusOut();
+  // A key-pressed picture does not outlive the focus unless the pointer is on it.
+  if (!selected_ && !hovered_ && !pressed_) show(look_.normal);
+  QWidget::focusOutEvent(event);
 }
 
 }  // namespace orva::gui

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "gui/widgets/FocusFrame.h"
+
 namespace orva::gui {
 
 // Picture names per state; an empty name falls back to the normal picture.
@@ -47,6 +49,9 @@ class SkinnedButton : public QWidget {
   // a button whose action is due, such as Apply after an edit.
   void setMark(const QColor& colour);
   QColor mark() const { return mark_; }
+  // A focusable button takes the focus by Tab too and is clicked with Space
+  // or Enter; it shows a dotted frame while the keyboard has it there.
+  void setFocusable(bool focusable);
 
  signals:
   void clicked();
@@ -59,6 +64,9 @@ class SkinnedButton : public QWidget {
   void leaveEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   void show(const QString& name);
@@ -76,6 +84,7 @@ class SkinnedButton : public QWidget {
   QColor mark_;
   QString shown_;
   QPixmap picture_;
+  FocusFrame focusFrame_;
 };
 
 }  // namespace orva::gui

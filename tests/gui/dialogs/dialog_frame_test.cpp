@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <tuple>
+
 #include "core/skin/Languages.h"
 #include "gui/dialogs/DialogFrame.h"
 #include "gui/widgets/SkinnedButton.h"
@@ -252,6 +254,46 @@ TEST_F(DialogFrameTest, AReceiverCanRefuseTheConfirm) {
   click(frame->confirmButton());
   flushDeletes();
   EXPECT_TRUE(frame.isNull()) << "refusing one confirm does not stick to the next";
+}
+
+TEST_F(DialogFrameTest, TheKeyboardAloneWorksIt) {
+  QPointer<DialogFrame> frame = openFrame(DialogKind::EditTime);
+  QSignalSpy confirmed(frame, &DialogFrame::confirmed), cleared(frame, &DialogFrame::cleared),
+      dismissed(frame, &DialogFrame::dismissed);
+  // Tab walks from the field over the buttons and back.
+  ASSERT_EQ(frame->focusWidget(), frame->field());
+  for (QWidget* next : {static_cast<QWidget*>(frame->confirmButton()), static_cast<QWidget*>(frame->clearButton()),
+                        static_cast<QWidget*>(frame->closeButton()), static_cast<QWidget*>(frame->field())}) {
+    QTest::keyClick(frame->focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(frame->focusWidget(), next);
+  }
+  // Space and Enter click the focused button; clear gives the field the focus back.
+  for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+    frame->field()->setText("12");
+    frame->clearButton()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(frame->clearButton(), key);
+    EXPECT_EQ(frame->field()->text(), "");
+    EXPECT_EQ(frame->focusWidget(), frame->field());
+  }
+  EXPECT_EQ(cleared.count(), 2);
+  // Escape on a button is the close box.
+  QTest::keyClick(frame->confirmButton(), Qt::Key_Escape);
+  flushDeletes();
+  EXPECT_EQ(dismissed.count(), 1);
+  EXPECT_EQ(confirmed.count(), 0);
+  EXPECT_TRUE(frame.isNull());
+
+  // In a typed field Enter confirms and Escape is the close box too.
+  const std::tuple<Qt::Key, int, int> keys[] = {{Qt::Key_Return, 1, 0}, {Qt::Key_Enter, 1, 0}, {Qt::Key_Escape, 0, 1}};
+  for (const auto& [key, confirms, dismisses] : keys) {
+    QPointer<DialogFrame> typed = openFrame(DialogKind::MacroName);
+    QSignalSpy typedConfirmed(typed, &DialogFrame::confirmed), typedDismissed(typed, &DialogFrame::dismissed);
+    QTest::keyClick(typed->field(), key);
+    flushDeletes();
+    EXPECT_EQ(typedConfirmed.count(), confirms) << key;
+    EXPECT_EQ(typedDismissed.count(), dismisses) << key;
+    EXPECT_TRUE(typed.isNull()) << key;
+  }
 }
 
 }  // namespace

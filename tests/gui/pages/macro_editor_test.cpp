@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include "gui/pages/MacroPageRig.h"
+#include "gui/dialogs/DialogFrame.h"
 #include "gui/pages/ControlPlacement.h"
 #include "gui/pages/macro/OptionsPanel.h"
 
@@ -177,6 +178,49 @@ TEST(MacroOptions, OnlyTheFixedDelayModeEditsItsField) {
   EXPECT_EQ(rig.page->session().options().fixedDelayMs, 2040);
   // The delay mode is how the next recording measures; the stored macro is untouched.
   EXPECT_EQ(content(rig.macros, 0), (std::vector<std::uint8_t>{0xA1, 0x21}));
+}
+
+}  // namespace
+}  // namespace orva::gui::test
+
+namespace orva::gui::test {
+namespace {
+
+// The dialog frame open now, if any.
+DialogFrame* openDialog() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (auto* frame = qobject_cast<DialogFrame*>(widget); frame && frame->isVisible()) return frame;
+  }
+  return nullptr;
+}
+
+TEST(MacroPageDialogs, NameAndDelayComeFromTheProgramsDialogs) {
+  PageRig<MacroPage> rig;
+  ASSERT_TRUE(rig.macros.CheckPCMacro().ok());
+  rig.page->showDocument();
+  rig.page->library().newMacro(/*fromPopup=*/false);
+  DialogFrame* name = openDialog();
+  ASSERT_NE(name, nullptr);
+  QTest::keyClicks(name->field(), "Real");
+  QTest::keyClick(name->field(), Qt::Key_Return);
+  ASSERT_EQ(rig.macros.names(), std::vector<std::string>{"Real"});
+
+  MacroData data{};
+  EncodeMacro(std::vector<std::string>{"00", mouseButtonLine(0xA1), delayLine(40), mouseButtonLine(0x21)}, {}, data);
+  ASSERT_TRUE(rig.macros.storeData(0, data).ok());
+  rig.page->session().show(0);
+  rig.page->events().refresh();
+  rig.page->events().list().setCurrentRow(1);
+  rig.page->editing().editSelected();
+  DialogFrame* delay = openDialog();
+  ASSERT_NE(delay, nullptr);
+  EXPECT_EQ(delay->field()->text(), "40");
+  delay->field()->selectAll();
+  QTest::keyClicks(delay->field(), "1000");
+  QTest::keyClick(delay->field(), Qt::Key_Return);
+  EXPECT_EQ(rig.page->events().list().item(1)->text(), "1000 ms");
+  EXPECT_EQ(rig.macros.record(0).data[3], 0xFE);
+  EXPECT_EQ(rig.macros.record(0).data[4], 0x7D);
 }
 
 }  // namespace

@@ -99,5 +99,27 @@ TEST(FieldRules, MacroNameKeepsSixteenCodeUnits) {
   EXPECT_EQ(limitMacroName(u"0123456789abcd\U0001F600x"), u"0123456789abcd\U0001F600");
 }
 
+TEST(FieldRules, MacroNameFieldKeepsOnlyWhatANameMayHold) {
+  const std::u16string highHalf(1, char16_t(0xD83D));
+  const std::u16string lowHalf(1, char16_t(0xDE00));
+  const struct {
+    const char* what;
+    std::u16string typed;
+    std::u16string kept;
+  } cases[] = {
+      {"plain text", u"Reload", u"Reload"},
+      {"Cyrillic and a pair", u"\u041C\U0001F600", u"\u041C\U0001F600"},
+      {"a pasted newline and tab", u"a\nb\tc", u"abc"},
+      {"DEL and a C1 control", u"a\u007Fb\u0085c", u"abc"},
+      {"a high half cut off at the end", u"0123456789abcde" + highHalf, u"0123456789abcde"},
+      {"a lone low half", u"x" + lowHalf + u"y", u"xy"},
+      {"halves the wrong way round", lowHalf + highHalf, u""},
+      {"too long after the drops", u"\n0123456789abcdefg", u"0123456789abcdef"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(correctMacroName(c.typed), c.kept) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace orva

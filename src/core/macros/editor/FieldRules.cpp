@@ -12,6 +12,8 @@ constexpr long long kSaturation = 1'000'000;
 
 bool isDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 bool isHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool isLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+bool isControl(char16_t unit) { return unit < 0x20 || (unit >= 0x7F && unit <= 0x9F); }
 
 // The value of a sign and digits, saturated so that long pasted numbers
 // still clamp to the nearest bound.
@@ -62,6 +64,20 @@ std::u16string limitMacroName(std::u16string_view text) {
   std::size_t length = kMaxUnits;
   if (isHighSurrogate(text[length - 1])) --length;
   return std::u16string(text.substr(0, length));
+}
+
+std::u16string correctMacroName(std::u16string_view text) {
+  std::u16string kept;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char16_t unit = text[i];
+    if (isHighSurrogate(unit) && i + 1 < text.size() && isLowSurrogate(text[i + 1])) {
+      kept += unit;
+      kept += text[++i];
+    } else if (!isControl(unit) && !isHighSurrogate(unit) && !isLowSurrogate(unit)) {
+      kept += unit;
+    }
+  }
+  return limitMacroName(kept);
 }
 
 }  // namespace orva

@@ -57,4 +57,10 @@ std::optional<int> fieldValue(std::string_view text);
 // surrogates is never cut in half.
 std::u16string limitMacroName(std::u16string_view text);
 
+// The name field's text after a change: control characters (which a stored
+// name may not hold) and halves of surrogate pairs are dropped, then the text
+// is limited as above. Whatever is typed or pasted, the field then holds a
+// name the library takes, or nothing.
+std::u16string correctMacroName(std::u16string_view text);
+
 }  // namespace orva

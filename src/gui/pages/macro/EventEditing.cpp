@@ -30,12 +30,8 @@ int editStartValue(const std::string& line) {
 }
 
 EventEditing::EventEditing(MacroSession& session, const MacroDialogs& dialogs, std::function<void()> commit,
-                           std::function<void(const QString&)> missing, QObject* parent)
-    : QObject(parent),
-      session_(session),
-      dialogs_(dialogs),
-      commit_(std::move(commit)),
-      missing_(std::move(missing)) {}
+                           QObject* parent)
+    : QObject(parent), session_(session), dialogs_(dialogs), commit_(std::move(commit)) {}
 
 void EventEditing::editSelected() {
   const std::optional<EditTarget> target = session_.editor().beginEdit();
@@ -43,16 +39,13 @@ void EventEditing::editSelected() {
   const int start = editStartValue(session_.editor().entries()[target->index]);
   switch (target->kind) {
     case EditKind::Delay:
-      if (!dialogs_.delay) return missing_("The delay dialog is not in this build.");
       dialogs_.delay(start, [this](int ms) { delayConfirmed(ms); });
       return;
     case EditKind::Press:
     case EditKind::Release:
-      if (!dialogs_.singleKey) return missing_("The key dialog is not in this build.");
       dialogs_.singleKey(target->kind, [this](const QString& keyText) { keyConfirmed(keyText); });
       return;
     default:
-      if (!dialogs_.value) return missing_("The value dialog is not in this build.");
       dialogs_.value(target->kind, start, [this](int value) { valueConfirmed(value); });
       return;
   }

@@ -20,10 +20,8 @@ int editStartValue(const std::string& line);
 class EventEditing : public QObject {
   Q_OBJECT
  public:
-  // `commit`: encode and save after a change; `missing`: tell the user a
-  // dialog is not in this build.
-  EventEditing(MacroSession& session, const MacroDialogs& dialogs, std::function<void()> commit,
-               std::function<void(const QString&)> missing, QObject* parent);
+  // `commit`: encode and save after a change.
+  EventEditing(MacroSession& session, const MacroDialogs& dialogs, std::function<void()> commit, QObject* parent);
 
   // Btn_EditClick: nothing without a selection.
   void editSelected();
@@ -40,7 +38,6 @@ class EventEditing : public QObject {
   MacroSession& session_;
   const MacroDialogs& dialogs_;
   std::function<void()> commit_;
-  std::function<void(const QString&)> missing_;
 };
 
 }  // namespace orva::gui

@@ -92,10 +92,6 @@ void LibraryPanel::run(LibraryAction action) {
       return;
     case LibraryAction::Rename:
       if (!shown) return;
-      if (!dialogs_.name) {
-        services_.notice("The macro name dialog is not in this build.");
-        return;
-      }
       pending_ = Pending::Rename;
       dialogs_.name(list_->item(*shown)->text(), [this](const QString& name) { nameConfirmed(name); });
       return;
@@ -117,10 +113,6 @@ void LibraryPanel::newMacro(bool fromPopup) {
   }
   if (!session_.library().canAddNew()) {
     report({MacroLibraryStatus::LibraryFull, -1, {}});
-    return;
-  }
-  if (!dialogs_.name) {
-    services_.notice("The macro name dialog is not in this build.");
     return;
   }
   if (fromPopup) session_.options().stopMode = StopMode::PlayToEnd;

@@ -23,9 +23,7 @@ struct MacroDialogs {
   std::function<void(EditKind kind, std::function<void(const QString& keyText)> confirmed)> singleKey;
 };
 
-// The program's dialogs in `language`, over `parent`. An opener left empty
-// is a dialog this build does not have yet; the page says so when asked
-// for it.
+// The program's dialogs in `language`, over `parent`'s window.
 MacroDialogs programMacroDialogs(QWidget* parent, std::function<int()> language);
 
 }  // namespace orva::gui

@@ -17,9 +17,7 @@ MacroPage::MacroPage(PageServices& services, QWidget* parent)
       library_(new LibraryPanel(session_, services, dialogs_, this)),
       events_(new EventListPanel(session_, this)),
       options_(new OptionsPanel(session_, this)),
-      editing_(new EventEditing(
-          session_, dialogs_, [this] { commit(); },
-          [this](const QString& text) { this->services().notice(text); }, this)),
+      editing_(new EventEditing(session_, dialogs_, [this] { commit(); }, this)),
       insert_(new InsertPanel(this)),
       recording_(new MacroRecording(session_, services, this)),
       slots_(new QListWidget(this)),
