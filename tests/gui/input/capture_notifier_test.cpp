@@ -1,15 +1,25 @@
 // The input capture on the event loop: what the capture reads reaches the
-// signals through the socket notifiers, in order, only while capturing.
+// signals through the socket notifiers, in order, only while capturing;
+// and the whole chain the recorder uses, X server to signal, on an Xvfb.
 #include <gtest/gtest.h>
 
+#include <QEventLoop>
 #include <QTest>
+#include <QTimer>
 
+#include <sys/resource.h>
+
+#include <chrono>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "gui/input/CaptureNotifier.h"
+#include "platform/input/X11Capture.h"
 #include "support/FakeInputCapture.h"
+// Last: Xlib's macros clash with names above.
+#include "support/XvfbServer.h"
 
 namespace orva::gui {
 namespace {
@@ -18,9 +28,9 @@ using test::FakeInputCapture;
 
 // The notifier on a fake capture, with every signal written down as text.
 struct Rig {
-  explicit Rig(std::string refusal = {}) {
-    auto owned = std::make_unique<FakeInputCapture>(std::move(refusal));
-    capture = owned.get();
+  explicit Rig(std::string refusal = {}) : Rig(std::make_unique<FakeInputCapture>(std::move(refusal))) {}
+  explicit Rig(std::unique_ptr<InputCapture> owned) {
+    capture = dynamic_cast<FakeInputCapture*>(owned.get());
     notifier = std::make_unique<CaptureNotifier>(std::move(owned));
     QObject::connect(notifier.get(), &CaptureNotifier::key, [this](int vk, bool down) {
       seen.push_back("key " + std::to_string(vk) + (down ? " down" : " up"));
@@ -33,7 +43,7 @@ struct Rig {
   bool waitFor(std::size_t count) {
     return QTest::qWaitFor([&] { return seen.size() >= count; }, 1000);
   }
-  FakeInputCapture* capture;
+  FakeInputCapture* capture;  // null on a real capture
   std::unique_ptr<CaptureNotifier> notifier;
   std::vector<std::string> seen;
 };
@@ -90,6 +100,39 @@ TEST(CaptureNotifier, ACaptureThatCannotStartSaysWhy) {
   EXPECT_FALSE(rig.notifier->start());
   EXPECT_FALSE(rig.notifier->capturing());
   EXPECT_EQ(rig.notifier->why(), QString("no keyboard can be read"));
+}
+
+long cpuMicros() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  const auto micros = [](const timeval& t) { return t.tv_sec * 1000000L + t.tv_usec; };
+  return micros(usage.ru_utime) + micros(usage.ru_stime);
+}
+
+TEST(CaptureNotifier, OnAnXServerKeysAndButtonsReachTheSignals) {
+  if (!test::XvfbServer::installed()) GTEST_SKIP() << "Xvfb is not installed";
+  const test::XvfbServer server;
+  ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
+  Rig rig(std::make_unique<X11Capture>(server.display().c_str()));
+  ASSERT_TRUE(rig.notifier->start()) << rig.notifier->why().toStdString();
+
+  // The loop sleeps while nothing comes: no timer, no thread polls.
+  const long before = cpuMicros();
+  QEventLoop idle;
+  QTimer::singleShot(2000, &idle, &QEventLoop::quit);
+  idle.exec();
+  const long idleCpu = cpuMicros() - before;
+  std::cout << "CPU time of 2 s capturing on the event loop without input: " << idleCpu << " us\n";
+  EXPECT_LT(idleCpu, 20000);
+  EXPECT_TRUE(rig.seen.empty());
+
+  const auto sent = std::chrono::steady_clock::now();
+  ASSERT_EQ(test::runProgram({"xdotool", "key", "a", "click", "9"}), 0);
+  ASSERT_TRUE(rig.waitFor(4));
+  std::cout << "xdotool to the last signal: "
+            << std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - sent).count()
+            << " ms (xdotool's start and its pause between press and release included)\n";
+  EXPECT_EQ(rig.seen, (std::vector<std::string>{"key 65 down", "key 65 up", "button 8 down", "button 8 up"}));
 }
 
 }  // namespace

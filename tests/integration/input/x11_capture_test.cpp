@@ -8,115 +8,35 @@
 #include "platform/input/InputCaptureFactory.h"
 #include "platform/input/X11Capture.h"
 #include "support/TempFolder.h"
+#include "support/XvfbServer.h"
 
 #include <X11/Xlib.h>
-#include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace orva {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-bool onPath(const std::string& program) {
-  const char* path = std::getenv("PATH");
-  std::string dirs = path != nullptr ? path : "/usr/bin:/bin";
-  std::size_t start = 0;
-  while (start <= dirs.size()) {
-    const std::size_t end = std::min(dirs.find(':', start), dirs.size());
-    if (::access((dirs.substr(start, end - start) + "/" + program).c_str(), X_OK) == 0) return true;
-    start = end + 1;
-  }
-  return false;
-}
-
-// Runs `argv` and waits for it; its exit status.
-int run(std::vector<std::string> args) {
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 // An Xvfb of the test's own on a display number it picks itself, and a
 // window there that has the focus.
 class XvfbTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (!onPath("Xvfb")) return;
-    // A number another server (perhaps of another user, unseen in /tmp)
-    // holds makes Xvfb end or the connection fail: then the next one.
-    const int first = 100 + static_cast<int>(::getpid() % 400);
-    for (int n = first; n < first + 20 && display_.empty(); ++n) {
-      if (startServer(n)) display_ = ":" + std::to_string(n);
-    }
-    ASSERT_FALSE(display_.empty()) << "Xvfb did not start";
-    ::setenv("DISPLAY", display_.c_str(), 1);  // for xdotool
-  }
-
-  // Starts Xvfb on display `n` and waits until it takes connections.
-  static bool startServer(int n) {
-    int fds[2];
-    if (::pipe(fds) != 0) return false;
-    std::vector<std::string> args{"Xvfb", ":" + std::to_string(n), "-displayfd", std::to_string(fds[1]),
-                                  "-screen", "0", "640x480x24", "-nolisten", "tcp", "-noreset"};
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    const bool spawned = posix_spawnp(&server_, "Xvfb", &actions, nullptr, argv.data(), environ) == 0;
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(fds[1]);
-    // Xvfb writes the display number once it accepts connections, and
-    // closes the pipe without a word when it cannot have the number.
-    pollfd ready{fds[0], POLLIN, 0};
-    char text[16] = {};
-    const bool started = spawned && ::poll(&ready, 1, 20000) == 1 && ::read(fds[0], text, sizeof text - 1) > 0;
-    ::close(fds[0]);
-    if (started) {
-      if (Display* probe = XOpenDisplay((":" + std::to_string(n)).c_str())) {
-        XCloseDisplay(probe);
-        return true;
-      }
-    }
-    if (spawned) {
-      ::kill(server_, SIGTERM);
-      ::waitpid(server_, nullptr, 0);
-    }
-    server_ = 0;
-    return false;
-  }
-
-  static void TearDownTestSuite() {
-    if (server_ > 0) {
-      ::kill(server_, SIGTERM);
-      ::waitpid(server_, nullptr, 0);
-    }
-  }
+  static void SetUpTestSuite() { server_ = std::make_unique<test::XvfbServer>(); }
+  static void TearDownTestSuite() { server_.reset(); }
 
   void SetUp() override {
-    if (display_.empty()) GTEST_SKIP() << "Xvfb is not installed";
+    if (!test::XvfbServer::installed()) GTEST_SKIP() << "Xvfb is not installed";
+    display_ = server_->display();
+    ASSERT_FALSE(display_.empty()) << "Xvfb did not start";
     other_ = XOpenDisplay(display_.c_str());
     ASSERT_NE(other_, nullptr) << "cannot open " << display_;
     window_ = XCreateSimpleWindow(other_, DefaultRootWindow(other_), 10, 10, 100, 100, 0, 0, 0);
@@ -170,8 +90,8 @@ class XvfbTest : public ::testing::Test {
     return presses;
   }
 
-  static inline pid_t server_ = 0;
-  static inline std::string display_;
+  static inline std::unique_ptr<test::XvfbServer> server_;
+  std::string display_;
   Display* other_ = nullptr;
   Window window_ = 0;
   std::vector<std::string> seen;
@@ -206,7 +126,7 @@ TEST_F(XvfbTest, KeysAndButtonsArriveAsVksAndButtons) {
     std::vector<std::string> command{"xdotool"};
     command.insert(command.end(), c.xdotool.begin(), c.xdotool.end());
     const auto sent = Clock::now();
-    ASSERT_EQ(run(command), 0) << c.xdotool[0];
+    ASSERT_EQ(test::runProgram(command), 0) << c.xdotool[0];
     collect(capture, c.expected.size());
     EXPECT_EQ(seen, c.expected) << c.xdotool[0] << " " << c.xdotool[1];
     if (!seen.empty()) {
@@ -220,7 +140,7 @@ TEST_F(XvfbTest, KeysAndButtonsArriveAsVksAndButtons) {
 TEST_F(XvfbTest, TheFocusedWindowStillGetsTheKeys) {
   X11Capture capture(display_.c_str());
   ASSERT_TRUE(capture.start(sink()));
-  ASSERT_EQ(run({"xdotool", "key", "b"}), 0);
+  ASSERT_EQ(test::runProgram({"xdotool", "key", "b"}), 0);
   collect(capture, 2);
   EXPECT_EQ(seen, (std::vector<std::string>{"key 66 down", "key 66 up"}));
   EXPECT_EQ(keyPressesAtTheWindow(), 1);
@@ -229,17 +149,17 @@ TEST_F(XvfbTest, TheFocusedWindowStillGetsTheKeys) {
 TEST_F(XvfbTest, NothingArrivesAfterStop) {
   X11Capture capture(display_.c_str());
   ASSERT_TRUE(capture.start(sink()));
-  ASSERT_EQ(run({"xdotool", "key", "c"}), 0);
+  ASSERT_EQ(test::runProgram({"xdotool", "key", "c"}), 0);
   capture.stop();  // before what came was dispatched
   EXPECT_TRUE(capture.descriptors().empty());
-  ASSERT_EQ(run({"xdotool", "key", "d", "click", "1"}), 0);
+  ASSERT_EQ(test::runProgram({"xdotool", "key", "d", "click", "1"}), 0);
   XSync(other_, False);
   capture.dispatch();
   EXPECT_TRUE(seen.empty());
 
   // A new start delivers only what comes after it.
   ASSERT_TRUE(capture.start(sink()));
-  ASSERT_EQ(run({"xdotool", "key", "e"}), 0);
+  ASSERT_EQ(test::runProgram({"xdotool", "key", "e"}), 0);
   collect(capture, 2);
   EXPECT_EQ(seen, (std::vector<std::string>{"key 69 down", "key 69 up"}));
 }
