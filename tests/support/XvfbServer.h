@@ -32,23 +32,10 @@ inline bool onPath(const std::string& program) {
   return false;
 }
 
-// Runs `args` (looked up on PATH) and waits for it; its exit status, -1
-// when it could not run or was killed.
-inline int runProgram(std::vector<std::string> args) {
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 class XvfbServer {
  public:
-  // Starts the server and sets DISPLAY to it (for xdotool); display() stays
-  // empty when Xvfb is not installed or would not start.
+  // Starts the server; display() stays empty when Xvfb is not installed or
+  // would not start.
   XvfbServer() {
     if (!onPath("Xvfb")) return;
     // A number another server holds (perhaps of another user, unseen in
@@ -57,7 +44,6 @@ class XvfbServer {
     for (int n = first; n < first + 20 && display_.empty(); ++n) {
       if (start(n)) display_ = ":" + std::to_string(n);
     }
-    if (!display_.empty()) ::setenv("DISPLAY", display_.c_str(), 1);
   }
   ~XvfbServer() { end(); }
   XvfbServer(const XvfbServer&) = delete;
@@ -65,6 +51,26 @@ class XvfbServer {
 
   static bool installed() { return onPath("Xvfb"); }
   const std::string& display() const { return display_; }
+
+  // Runs `args` (looked up on PATH, xdotool say) on this display and waits
+  // for it; its exit status, -1 when it could not run or was killed.
+  int run(std::vector<std::string> args) const {
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::string display = "DISPLAY=" + display_;
+    std::vector<char*> env;
+    for (char** e = environ; *e != nullptr; ++e) {
+      if (!std::string(*e).starts_with("DISPLAY=")) env.push_back(*e);
+    }
+    env.push_back(display.data());
+    env.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), env.data()) != 0) return -1;
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
 
  private:
   // Starts Xvfb on display `n` and waits until it takes connections.

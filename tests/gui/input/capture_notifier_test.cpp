@@ -127,7 +127,7 @@ TEST(CaptureNotifier, OnAnXServerKeysAndButtonsReachTheSignals) {
   EXPECT_TRUE(rig.seen.empty());
 
   const auto sent = std::chrono::steady_clock::now();
-  ASSERT_EQ(test::runProgram({"xdotool", "key", "a", "click", "9"}), 0);
+  ASSERT_EQ(server.run({"xdotool", "key", "a", "click", "9"}), 0);
   ASSERT_TRUE(rig.waitFor(4));
   std::cout << "xdotool to the last signal: "
             << std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - sent).count()

@@ -126,7 +126,7 @@ TEST_F(XvfbTest, KeysAndButtonsArriveAsVksAndButtons) {
     std::vector<std::string> command{"xdotool"};
     command.insert(command.end(), c.xdotool.begin(), c.xdotool.end());
     const auto sent = Clock::now();
-    ASSERT_EQ(test::runProgram(command), 0) << c.xdotool[0];
+    ASSERT_EQ(server_->run(command), 0) << c.xdotool[0];
     collect(capture, c.expected.size());
     EXPECT_EQ(seen, c.expected) << c.xdotool[0] << " " << c.xdotool[1];
     if (!seen.empty()) {
@@ -140,7 +140,7 @@ TEST_F(XvfbTest, KeysAndButtonsArriveAsVksAndButtons) {
 TEST_F(XvfbTest, TheFocusedWindowStillGetsTheKeys) {
   X11Capture capture(display_.c_str());
   ASSERT_TRUE(capture.start(sink()));
-  ASSERT_EQ(test::runProgram({"xdotool", "key", "b"}), 0);
+  ASSERT_EQ(server_->run({"xdotool", "key", "b"}), 0);
   collect(capture, 2);
   EXPECT_EQ(seen, (std::vector<std::string>{"key 66 down", "key 66 up"}));
   EXPECT_EQ(keyPressesAtTheWindow(), 1);
@@ -149,17 +149,17 @@ TEST_F(XvfbTest, TheFocusedWindowStillGetsTheKeys) {
 TEST_F(XvfbTest, NothingArrivesAfterStop) {
   X11Capture capture(display_.c_str());
   ASSERT_TRUE(capture.start(sink()));
-  ASSERT_EQ(test::runProgram({"xdotool", "key", "c"}), 0);
+  ASSERT_EQ(server_->run({"xdotool", "key", "c"}), 0);
   capture.stop();  // before what came was dispatched
   EXPECT_TRUE(capture.descriptors().empty());
-  ASSERT_EQ(test::runProgram({"xdotool", "key", "d", "click", "1"}), 0);
+  ASSERT_EQ(server_->run({"xdotool", "key", "d", "click", "1"}), 0);
   XSync(other_, False);
   capture.dispatch();
   EXPECT_TRUE(seen.empty());
 
   // A new start delivers only what comes after it.
   ASSERT_TRUE(capture.start(sink()));
-  ASSERT_EQ(test::runProgram({"xdotool", "key", "e"}), 0);
+  ASSERT_EQ(server_->run({"xdotool", "key", "e"}), 0);
   collect(capture, 2);
   EXPECT_EQ(seen, (std::vector<std::string>{"key 69 down", "key 69 up"}));
 }
@@ -186,6 +186,23 @@ TEST_F(XvfbTest, TheChoiceOnADisplayIsX11) {
   const auto capture = makeInputCapture(display_.c_str(), noDevices.path().string());
   EXPECT_EQ(capture->name(), "X11 XInput2");
   EXPECT_EQ(capture->why(), "");
+}
+
+// A server that goes away ends the capture, not the program.
+TEST(X11Capture, ALostServerEndsTheCaptureOnly) {
+  if (!test::XvfbServer::installed()) GTEST_SKIP() << "Xvfb is not installed";
+  auto server = std::make_unique<test::XvfbServer>();
+  ASSERT_FALSE(server->display().empty()) << "Xvfb did not start";
+  X11Capture capture(server->display().c_str());
+  ASSERT_TRUE(capture.start({}));
+  server.reset();
+  pollfd p{capture.descriptors().at(0), POLLIN, 0};
+  ASSERT_EQ(::poll(&p, 1, 5000), 1);
+  capture.dispatch();
+  EXPECT_TRUE(capture.descriptors().empty());
+  EXPECT_NE(capture.why().find("X server"), std::string::npos) << capture.why();
+  EXPECT_FALSE(capture.start({}));
+  capture.stop();
 }
 
 TEST(X11Capture, WithoutADisplayItSaysSo) {
