@@ -44,6 +44,14 @@ class FakeInputCapture final : public InputCapture {
     [[maybe_unused]] const auto written = ::write(pipe_[1], &byte, 1);
   }
 
+  // The source goes away as an unplugged device or a lost server does: the
+  // descriptor stays readable (end of file) and leaves descriptors() at the
+  // next dispatch().
+  void breakDown() {
+    ::close(pipe_[1]);
+    pipe_[1] = -1;
+  }
+
   bool start(InputSink sink) override {
     if (!refusal_.empty()) return false;
     sink_ = std::move(sink);
@@ -57,14 +65,16 @@ class FakeInputCapture final : public InputCapture {
     pending_.clear();
   }
   std::vector<int> descriptors() const override {
-    if (!capturing_) return {};
+    if (!capturing_ || broken_) return {};
     return {pipe_[0]};
   }
   void dispatch() override {
     ++dispatches;
     char bytes[64];
-    while (::read(pipe_[0], bytes, sizeof bytes) > 0) {
+    ssize_t got = 0;
+    while ((got = ::read(pipe_[0], bytes, sizeof bytes)) > 0) {
     }
+    if (got == 0) broken_ = true;
     while (capturing_ && !pending_.empty()) {
       const Event event = pending_.front();
       pending_.pop_front();
@@ -85,6 +95,7 @@ class FakeInputCapture final : public InputCapture {
   std::string refusal_;
   int pipe_[2] = {-1, -1};
   bool capturing_ = false;
+  bool broken_ = false;
   InputSink sink_;
   std::deque<Event> pending_;
 };

@@ -95,6 +95,19 @@ TEST(CaptureNotifier, StopFromASlotDropsTheRest) {
   EXPECT_FALSE(rig.notifier->capturing());
 }
 
+// A descriptor that stays readable after its source went would wake the
+// loop without end if it were still watched.
+TEST(CaptureNotifier, AVanishedSourceIsNoLongerWatched) {
+  Rig rig;
+  ASSERT_TRUE(rig.notifier->start());
+  rig.capture->push(FakeInputCapture::Key{0x41, true});
+  rig.capture->breakDown();
+  ASSERT_TRUE(rig.waitFor(1));
+  QTest::qWait(100);
+  EXPECT_EQ(rig.capture->dispatches, 1);
+  EXPECT_EQ(rig.seen, (std::vector<std::string>{"key 65 down"}));
+}
+
 TEST(CaptureNotifier, ACaptureThatCannotStartSaysWhy) {
   Rig rig("no keyboard can be read");
   EXPECT_FALSE(rig.notifier->start());
