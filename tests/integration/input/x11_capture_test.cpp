@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -98,6 +99,16 @@ class XvfbTest : public ::testing::Test {
   Clock::time_point firstArrival = Clock::time_point::max();
 };
 
+// The changes with a release that follows the same release dropped: xdotool
+// sends some twice, and the recorder takes the second as nothing.
+std::vector<std::string> withoutRepeatedReleases(const std::vector<std::string>& changes) {
+  std::vector<std::string> kept;
+  for (const std::string& c : changes) {
+    if (kept.empty() || c != kept.back() || !c.ends_with(" up")) kept.push_back(c);
+  }
+  return kept;
+}
+
 struct Case {
   std::vector<std::string> xdotool;
   std::vector<std::string> expected;
@@ -106,8 +117,8 @@ struct Case {
 TEST_F(XvfbTest, KeysAndButtonsArriveAsVksAndButtons) {
   const Case cases[] = {
       {{"key", "a"}, {"key 65 down", "key 65 up"}},
-      // xdotool lets go of the modifier first, and twice: the raw stream as sent.
-      {{"key", "shift+F5"}, {"key 16 down", "key 116 down", "key 16 up", "key 16 up", "key 116 up"}},
+      // xdotool lets go of the modifier first (and may repeat that release).
+      {{"key", "shift+F5"}, {"key 16 down", "key 116 down", "key 16 up", "key 116 up"}},
       {{"keydown", "a", "keydown", "Right", "keyup", "a", "keyup", "Right"},
        {"key 65 down", "key 39 down", "key 65 up", "key 39 up"}},
       {{"click", "3"}, {"button 2 down", "button 2 up"}},
@@ -128,7 +139,8 @@ TEST_F(XvfbTest, KeysAndButtonsArriveAsVksAndButtons) {
     const auto sent = Clock::now();
     ASSERT_EQ(server_->run(command), 0) << c.xdotool[0];
     collect(capture, c.expected.size());
-    EXPECT_EQ(seen, c.expected) << c.xdotool[0] << " " << c.xdotool[1];
+    collect(capture, SIZE_MAX, 100);  // and whatever more comes
+    EXPECT_EQ(withoutRepeatedReleases(seen), c.expected) << c.xdotool[0] << " " << c.xdotool[1];
     if (!seen.empty()) {
       std::cout << "xdotool " << c.xdotool[0] << " " << c.xdotool[1] << ": first change after "
                 << std::chrono::duration_cast<std::chrono::microseconds>(firstArrival - sent).count()
