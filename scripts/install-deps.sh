@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev
   libhidapi-dev
   libx11-dev libxi-dev libxtst-dev  # input capture for the macro recorder
+  libevdev-dev                      # the same without a display server
   xvfb xdotool x11-utils imagemagick
   desktop-file-utils                # checks the installed desktop entry
   fonts-crosextra-carlito fonts-wqy-microhei  # the skin's Latin/Cyrillic and Chinese faces

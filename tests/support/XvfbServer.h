@@ -1,0 +1,119 @@
+#pragma once
+// A private Xvfb for tests of what the X server delivers, on a display
+// number it finds free itself, and the helpers to drive it (xdotool).
+// Header-only: the X11 connection it probes with is the caller's library.
+
+#include <X11/Xlib.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace orva::test {
+
+inline bool onPath(const std::string& program) {
+  const char* path = std::getenv("PATH");
+  const std::string dirs = path != nullptr ? path : "/usr/bin:/bin";
+  std::size_t start = 0;
+  while (start <= dirs.size()) {
+    const std::size_t end = std::min(dirs.find(':', start), dirs.size());
+    if (::access((dirs.substr(start, end - start) + "/" + program).c_str(), X_OK) == 0) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+class XvfbServer {
+ public:
+  // Starts the server; display() stays empty when Xvfb is not installed or
+  // would not start.
+  XvfbServer() {
+    if (!onPath("Xvfb")) return;
+    // A number another server holds (perhaps of another user, unseen in
+    // /tmp) makes Xvfb end or the connection fail: then the next one.
+    const int first = 100 + static_cast<int>(::getpid() % 400);
+    for (int n = first; n < first + 20 && display_.empty(); ++n) {
+      if (start(n)) display_ = ":" + std::to_string(n);
+    }
+  }
+  ~XvfbServer() { end(); }
+  XvfbServer(const XvfbServer&) = delete;
+  XvfbServer& operator=(const XvfbServer&) = delete;
+
+  static bool installed() { return onPath("Xvfb"); }
+  const std::string& display() const { return display_; }
+
+  // Runs `args` (looked up on PATH, xdotool say) on this display and waits
+  // for it; its exit status, -1 when it could not run or was killed.
+  int run(std::vector<std::string> args) const {
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::string display = "DISPLAY=" + display_;
+    std::vector<char*> env;
+    for (char** e = environ; *e != nullptr; ++e) {
+      if (!std::string(*e).starts_with("DISPLAY=")) env.push_back(*e);
+    }
+    env.push_back(display.data());
+    env.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), env.data()) != 0) return -1;
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+ private:
+  // Starts Xvfb on display `n` and waits until it takes connections.
+  bool start(int n) {
+    int fds[2];
+    if (::pipe(fds) != 0) return false;
+    std::vector<std::string> args{"Xvfb", ":" + std::to_string(n), "-displayfd", std::to_string(fds[1]),
+                                  "-screen", "0", "640x480x24", "-nolisten", "tcp", "-noreset"};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    if (posix_spawnp(&server_, "Xvfb", &actions, nullptr, argv.data(), environ) != 0) server_ = 0;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[1]);
+    // Xvfb writes the display number once it accepts connections, and
+    // closes the pipe without a word when it cannot have the number.
+    pollfd ready{fds[0], POLLIN, 0};
+    char text[16] = {};
+    const bool started = server_ > 0 && ::poll(&ready, 1, 20000) == 1 && ::read(fds[0], text, sizeof text - 1) > 0;
+    ::close(fds[0]);
+    if (started) {
+      if (Display* probe = XOpenDisplay((":" + std::to_string(n)).c_str())) {
+        XCloseDisplay(probe);
+        return true;
+      }
+    }
+    end();
+    return false;
+  }
+
+  void end() {
+    if (server_ <= 0) return;
+    ::kill(server_, SIGTERM);
+    ::waitpid(server_, nullptr, 0);
+    server_ = 0;
+  }
+
+  pid_t server_ = 0;
+  std::string display_;
+};
+
+}  // namespace orva::test
