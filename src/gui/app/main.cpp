@@ -8,6 +8,7 @@
 #include "core/skin/OrgSettings.h"
 #include "gui/app/Fonts.h"
 #include "gui/app/MainWindow.h"
+#include "platform/input/InputCaptureFactory.h"
 #include "gui/app/ProgramOptions.h"
 #include "gui/app/SingleInstance.h"
 
@@ -45,7 +46,9 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  MainWindow window(*org.settings, std::move(backend));
+  WindowSetup setup;
+  setup.inputCapture = [] { return makeInputCapture(); };
+  MainWindow window(*org.settings, std::move(backend), std::move(setup));
   QObject::connect(&instance, &SingleInstance::activationRequested, &window, [&window] { bringToFront(&window); });
   if (parsed.options->language != kFirstLanguage) window.Btn_LangClick(parsed.options->language);
   window.show();

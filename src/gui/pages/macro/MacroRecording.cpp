@@ -1,7 +1,5 @@
 #include "gui/pages/macro/MacroRecording.h"
 
-#include <QSocketNotifier>
-#include <QTimer>
 
 #include "core/macros/KeyTableNames.h"
 
@@ -21,17 +19,19 @@ bool MacroRecording::start(std::optional<InsertSide> insert, DelayMode mode, int
     why_ = "Recording needs an input capture, and this build has none.";
     return false;
   }
-  capture_ = services_.inputCapture();
-  if (!capture_) {
+  std::unique_ptr<InputCapture> made = services_.inputCapture();
+  if (!made) {
     why_ = "Recording needs an input capture, and none could be made.";
     return false;
   }
-  const InputSink sink{[this](int vk, bool down) { key(vk, down); },
-                       [this](MouseButton which, bool down) { button(which, down); }};
-  if (!capture_->start(sink)) {
-    why_ = QString::fromStdString(capture_->why());
-    if (why_.isEmpty()) why_ = QString::fromStdString(capture_->name()) + " could not start.";
-    capture_.reset();
+  const QString name = QString::fromStdString(made->name());
+  capture_ = new CaptureNotifier(std::move(made), this);
+  connect(capture_, &CaptureNotifier::key, this, &MacroRecording::key);
+  connect(capture_, &CaptureNotifier::button, this, &MacroRecording::button);
+  if (!capture_->start()) {
+    why_ = capture_->why();
+    if (why_.isEmpty()) why_ = name + " could not start.";
+    endCapture();
     return false;
   }
   if (insert) {
@@ -42,14 +42,6 @@ bool MacroRecording::start(std::optional<InsertSide> insert, DelayMode mode, int
     }
   } else {
     recorder_.start(mode, fixedDelayMs);
-  }
-  // The capture's descriptors are read when readable, on this thread's event loop.
-  for (const int fd : capture_->descriptors()) {
-    auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
-    connect(notifier, &QSocketNotifier::activated, this, [this] {
-      if (capture_) capture_->dispatch();
-    });
-    notifiers_.push_back(notifier);
   }
   if (services_.holdPoll) services_.holdPoll(true);
   return true;
@@ -63,17 +55,12 @@ void MacroRecording::stop() {
 }
 
 void MacroRecording::endCapture() {
-  for (QSocketNotifier* notifier : notifiers_) {
-    notifier->setEnabled(false);
-    notifier->deleteLater();
-  }
-  notifiers_.clear();
-  if (!capture_) return;
+  if (capture_ == nullptr) return;
   capture_->stop();
   // The capture may be the caller (a key that filled the macro arrives in
-  // its dispatch): it goes once that call has returned.
-  std::shared_ptr<InputCapture> ended(capture_.release());
-  QTimer::singleShot(0, this, [ended] {});
+  // its signal): it goes once that call has returned.
+  capture_->deleteLater();
+  capture_ = nullptr;
 }
 
 void MacroRecording::key(int vk, bool down) { outcome(down ? recorder_.keyDown(vk) : recorder_.keyUp(vk)); }

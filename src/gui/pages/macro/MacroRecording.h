@@ -14,10 +14,9 @@
 
 #include "core/macros/editor/MacroRecorder.h"
 #include "core/macros/editor/TickSource.h"
+#include "gui/input/CaptureNotifier.h"
 #include "gui/pages/WindowPage.h"
 #include "gui/pages/macro/MacroSession.h"
-
-class QSocketNotifier;
 
 namespace orva::gui {
 
@@ -57,8 +56,7 @@ class MacroRecording : public QObject {
   PageServices& services_;
   SteadyTickSource ticks_;
   MacroRecorder recorder_;
-  std::unique_ptr<InputCapture> capture_;
-  std::vector<QSocketNotifier*> notifiers_;
+  CaptureNotifier* capture_ = nullptr;  // while recording
   QString why_;
 };
 
