@@ -40,9 +40,14 @@ class XvfbServer {
     if (!onPath("Xvfb")) return;
     // A number another server holds (perhaps of another user, unseen in
     // /tmp) makes Xvfb end or the connection fail: then the next one.
-    const int first = 100 + static_cast<int>(::getpid() % 400);
-    for (int n = first; n < first + 20 && display_.empty(); ++n) {
-      if (start(n)) display_ = ":" + std::to_string(n);
+    // Under load a whole run of numbers has been seen to fail at once: a
+    // second run, a moment later and elsewhere, then decides.
+    for (int round = 0; round < 2 && display_.empty(); ++round) {
+      if (round > 0) ::usleep(500000);
+      const int first = 100 + static_cast<int>((::getpid() + 200 * round) % 400);
+      for (int n = first; n < first + 20 && display_.empty(); ++n) {
+        if (start(n)) display_ = ":" + std::to_string(n);
+      }
     }
   }
   ~XvfbServer() { end(); }
