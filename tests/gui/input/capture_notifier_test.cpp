@@ -24,13 +24,17 @@
 namespace orva::gui {
 namespace {
 
+using test::CaptureFeed;
 using test::FakeInputCapture;
 
 // The notifier on a fake capture, with every signal written down as text.
 struct Rig {
-  explicit Rig(std::string refusal = {}) : Rig(std::make_unique<FakeInputCapture>(std::move(refusal))) {}
-  explicit Rig(std::unique_ptr<InputCapture> owned) {
-    capture = dynamic_cast<FakeInputCapture*>(owned.get());
+  explicit Rig(std::string refusal = {}) : feed(std::make_shared<CaptureFeed>()) {
+    feed->refusal = std::move(refusal);
+    setUp(std::make_unique<FakeInputCapture>(feed));
+  }
+  explicit Rig(std::unique_ptr<InputCapture> owned) { setUp(std::move(owned)); }
+  void setUp(std::unique_ptr<InputCapture> owned) {
     notifier = std::make_unique<CaptureNotifier>(std::move(owned));
     QObject::connect(notifier.get(), &CaptureNotifier::key, [this](int vk, bool down) {
       seen.push_back("key " + std::to_string(vk) + (down ? " down" : " up"));
@@ -43,7 +47,7 @@ struct Rig {
   bool waitFor(std::size_t count) {
     return QTest::qWaitFor([&] { return seen.size() >= count; }, 1000);
   }
-  FakeInputCapture* capture;  // null on a real capture
+  std::shared_ptr<CaptureFeed> feed;  // null on a real capture
   std::unique_ptr<CaptureNotifier> notifier;
   std::vector<std::string> seen;
 };
@@ -51,29 +55,29 @@ struct Rig {
 TEST(CaptureNotifier, DeliversThroughTheEventLoopInOrder) {
   Rig rig;
   ASSERT_TRUE(rig.notifier->start());
-  rig.capture->push(FakeInputCapture::Key{0x41, true});
-  rig.capture->push(FakeInputCapture::Button{MouseButton::Right, true});
-  rig.capture->push(FakeInputCapture::Key{0x41, false});
-  rig.capture->push(FakeInputCapture::Button{MouseButton::Right, false});
+  rig.feed->push(CaptureFeed::Key{0x41, true});
+  rig.feed->push(CaptureFeed::Button{MouseButton::Right, true});
+  rig.feed->push(CaptureFeed::Key{0x41, false});
+  rig.feed->push(CaptureFeed::Button{MouseButton::Right, false});
   // Nothing is read until the loop sees the descriptor readable.
   EXPECT_TRUE(rig.seen.empty());
   ASSERT_TRUE(rig.waitFor(4));
   EXPECT_EQ(rig.seen, (std::vector<std::string>{"key 65 down", "button 2 down", "key 65 up", "button 2 up"}));
-  EXPECT_GE(rig.capture->dispatches, 1);
+  EXPECT_GE(rig.feed->dispatches, 1);
 }
 
 TEST(CaptureNotifier, StopEndsDeliveryAndStartResumesIt) {
   Rig rig;
   ASSERT_TRUE(rig.notifier->start());
-  rig.capture->push(FakeInputCapture::Key{0x10, true});
+  rig.feed->push(CaptureFeed::Key{0x10, true});
   rig.notifier->stop();
   EXPECT_FALSE(rig.notifier->capturing());
   QTest::qWait(50);
   EXPECT_TRUE(rig.seen.empty());
-  EXPECT_EQ(rig.capture->dispatches, 0);
+  EXPECT_EQ(rig.feed->dispatches, 0);
 
   ASSERT_TRUE(rig.notifier->start());
-  rig.capture->push(FakeInputCapture::Key{0x11, true});
+  rig.feed->push(CaptureFeed::Key{0x11, true});
   ASSERT_TRUE(rig.waitFor(1));
   QTest::qWait(50);
   EXPECT_EQ(rig.seen, (std::vector<std::string>{"key 17 down"}));
@@ -87,8 +91,8 @@ TEST(CaptureNotifier, StopFromASlotDropsTheRest) {
   QObject::connect(rig.notifier.get(), &CaptureNotifier::key, rig.notifier.get(),
                    [&rig] { rig.notifier->stop(); });
   ASSERT_TRUE(rig.notifier->start());
-  rig.capture->push(FakeInputCapture::Key{0x41, true});
-  rig.capture->push(FakeInputCapture::Key{0x42, true});
+  rig.feed->push(CaptureFeed::Key{0x41, true});
+  rig.feed->push(CaptureFeed::Key{0x42, true});
   ASSERT_TRUE(rig.waitFor(1));
   QTest::qWait(50);
   EXPECT_EQ(rig.seen, (std::vector<std::string>{"key 65 down"}));
@@ -100,11 +104,11 @@ TEST(CaptureNotifier, StopFromASlotDropsTheRest) {
 TEST(CaptureNotifier, AVanishedSourceIsNoLongerWatched) {
   Rig rig;
   ASSERT_TRUE(rig.notifier->start());
-  rig.capture->push(FakeInputCapture::Key{0x41, true});
-  rig.capture->breakDown();
+  rig.feed->push(CaptureFeed::Key{0x41, true});
+  rig.feed->breakDown();
   ASSERT_TRUE(rig.waitFor(1));
   QTest::qWait(100);
-  EXPECT_EQ(rig.capture->dispatches, 1);
+  EXPECT_EQ(rig.feed->dispatches, 1);
   EXPECT_EQ(rig.seen, (std::vector<std::string>{"key 65 down"}));
 }
 

@@ -3,10 +3,10 @@
 // a capture that cannot start, and the presence poll resting meanwhile.
 #include <gtest/gtest.h>
 
-#include <QEnterEvent>
+#include <QCursor>
 
 #include "gui/pages/MacroPageRig.h"
-#include "support/QueuedCapture.h"
+#include "support/FakeInputCapture.h"
 
 namespace orva::gui::test {
 namespace {
@@ -17,25 +17,22 @@ constexpr int kVkA = 0x41;
 
 struct RecordRig : MacroPageRig {
   RecordRig() {
-    services->inputCapture = orva::test::queuedCaptures(feed);
+    services->inputCapture = orva::test::fakeCaptures(feed);
     services->holdPoll = [this](bool held) { pollHeld.push_back(held); };
     store("Rec", {"00", mouseButtonLine(0xA4)});
     showMacro(0);
   }
 
   SkinnedButton* startButton() { return find<SkinnedButton>("Btn_Start"); }
+  // Only where the pointer stands counts: no enter or leave event is sent,
+  // as none has come yet when a quick click's raw press arrives.
   void pointerOnRecordButton(bool on) {
-    if (on) {
-      QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-      QApplication::sendEvent(startButton(), &enter);
-    } else {
-      QEvent leave(QEvent::Leave);
-      QApplication::sendEvent(startButton(), &leave);
-    }
+    SkinnedButton* button = startButton();
+    QCursor::setPos(button->mapToGlobal(on ? button->rect().center() : QPoint(-20, -20)));
   }
   // Lets the page read what the capture has queued.
   bool delivered() {
-    return QTest::qWaitFor([this] { return feed->queue.empty(); }, 2000);
+    return QTest::qWaitFor([this] { return !feed->undelivered(); }, 2000);
   }
 
   std::shared_ptr<CaptureFeed> feed = std::make_shared<CaptureFeed>();
@@ -78,7 +75,7 @@ TEST(MacroRecording, RecordsKeysAndButtonsButNotTheRecordButton) {
   ASSERT_TRUE(rig.delivered());
   QTest::mouseClick(rig.startButton(), Qt::LeftButton);
   EXPECT_FALSE(rig.page->recording().recording());
-  EXPECT_EQ(rig.feed->fd, -1) << "the capture ends with the recording";
+  EXPECT_FALSE(rig.feed->capturing()) << "the capture ends with the recording";
   EXPECT_EQ(rig.startButton()->caption(), "Record");
   EXPECT_EQ(rig.startButton()->shownPicture(), "MacroS_03");
   EXPECT_TRUE(rig.page->library().list().isEnabled());
@@ -100,7 +97,7 @@ TEST(MacroRecording, StopsByItselfWhenAKeyFindsTheMacroFull) {
   ASSERT_TRUE(rig.delivered());
 
   EXPECT_FALSE(rig.page->recording().recording());
-  EXPECT_EQ(rig.feed->fd, -1);
+  EXPECT_FALSE(rig.feed->capturing());
   EXPECT_EQ(rig.startButton()->caption(), "Record");
   EXPECT_EQ(rig.pollHeld, (std::vector<bool>{true, false}));
   const std::vector<std::uint8_t> stored = content(rig.macros, 0);
@@ -121,7 +118,7 @@ TEST(MacroRecording, SaysWhyItCannotRecord) {
                              "Add yourself to the input group."}}) {
     RecordRig rig;
     if (!c.capture) rig.services->inputCapture = {};
-    rig.feed->why = c.why;
+    rig.feed->refusal = c.why;
     QTest::mouseClick(rig.startButton(), Qt::LeftButton);
     EXPECT_FALSE(rig.page->recording().recording()) << c.name;
     EXPECT_EQ(rig.messages, std::vector<std::string>{c.shown.toStdString()}) << c.name;

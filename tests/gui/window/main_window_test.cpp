@@ -12,7 +12,7 @@
 #include "gui/pages/macro/MacroPage.h"
 #include "gui/pages/profile/ProfilePage.h"
 #include "support/PointerEvents.h"
-#include "support/QueuedCapture.h"
+#include "support/FakeInputCapture.h"
 #include "support/TempFolder.h"
 
 namespace orva::gui::test {
@@ -84,7 +84,7 @@ TEST(MainWindowWithMouse, ThePollRestsWhileAMacroIsRecorded) {
   OrgSettings org = shippedSettings();
   org.Path = folder.path().string() + "/";
   auto feed = std::make_shared<orva::test::CaptureFeed>();
-  WindowRig rig(true, org, {}, std::nullopt, orva::test::queuedCaptures(feed));
+  WindowRig rig(true, org, {}, std::nullopt, orva::test::fakeCaptures(feed));
   ASSERT_TRUE(rig.firstPoll());
   MainWindow& w = *rig.window;
   auto& page = static_cast<MacroPage&>(w.page(PageId::Macro));

@@ -1,5 +1,8 @@
 #include "gui/pages/macro/MacroPage.h"
 
+#include <QApplication>
+#include <QCursor>
+
 #include "gui/pages/ControlPlacement.h"
 #include "gui/widgets/SkinPictures.h"
 
@@ -36,10 +39,10 @@ MacroPage::MacroPage(PageServices& services, QWidget* parent)
   connect(recording_, &MacroRecording::recorded, events_, &EventListPanel::refresh);
   connect(recording_, &MacroRecording::stoppedFull, this, &MacroPage::recordingEnded);
   // Clicks on the record buttons start and stop; they are not recorded.
-  for (SkinnedButton* button : {start_, &insert_->startButton()}) {
-    connect(button, &SkinnedButton::entered, this, [this] { recording_->setOverRecordButton(true); });
-    connect(button, &SkinnedButton::left, this, [this] { recording_->setOverRecordButton(false); });
-  }
+  recording_->setPointerOnRecordButton([this] {
+    const QWidget* under = QApplication::widgetAt(QCursor::pos());
+    return under != nullptr && (under == start_ || under == &insert_->startButton());
+  });
   connect(start_, &SkinnedButton::clicked, this, &MacroPage::toggleRecording);
 
   connect(library_, &LibraryPanel::shownChanged, this, &MacroPage::macroShown);

@@ -1,6 +1,5 @@
 #include "gui/pages/macro/MacroRecording.h"
 
-
 #include "core/macros/KeyTableNames.h"
 
 namespace orva::gui {
@@ -66,6 +65,7 @@ void MacroRecording::endCapture() {
 void MacroRecording::key(int vk, bool down) { outcome(down ? recorder_.keyDown(vk) : recorder_.keyUp(vk)); }
 
 void MacroRecording::button(MouseButton which, bool down) {
+  if (which == MouseButton::Left) recorder_.setOverRecordButton(onRecordButton_ && onRecordButton_());
   outcome(down ? recorder_.mouseDown(which) : recorder_.mouseUp(which));
 }
 

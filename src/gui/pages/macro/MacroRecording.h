@@ -5,6 +5,7 @@
 // presence poll rests meanwhile. Whole recordings and insert recordings
 // (keys before or after the selected event) go through here.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -35,8 +36,11 @@ class MacroRecording : public QObject {
   bool inserting() const { return recorder_.insertRecording(); }
   // Why the last start failed.
   QString why() const { return why_; }
-  // While the pointer is over the record button its clicks are not recorded.
-  void setOverRecordButton(bool over) { recorder_.setOverRecordButton(over); }
+  // Whether the pointer stands on a record button now: its clicks start
+  // and stop, and are not recorded. Asked at each left-button change,
+  // because a raw press can arrive before the window hears that the
+  // pointer entered the button.
+  void setPointerOnRecordButton(std::function<bool()> test) { onRecordButton_ = std::move(test); }
 
   // What the capture delivers, in its order.
   void key(int vk, bool down);
@@ -57,6 +61,7 @@ class MacroRecording : public QObject {
   SteadyTickSource ticks_;
   MacroRecorder recorder_;
   CaptureNotifier* capture_ = nullptr;  // while recording
+  std::function<bool()> onRecordButton_;
   QString why_;
 };
 
