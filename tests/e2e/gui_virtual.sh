@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
 # orva-config under a virtual X display (Xvfb): the window, a second start,
 # the device-lost dialog without a mouse, Apply on the virtual mouse (43
-# chunks in the trace) and Load Profile through the file dialog.
-# Usage: gui_virtual.sh ORVA_CONFIG [inner]
+# chunks in the trace), the button menu, the DPI slider, a macro recorded
+# live and put on a button, and Load Profile through the file dialog.
+# Usage: gui_virtual.sh ORVA_CONFIG ORVACTL [inner]
 set -u
-program=$1
-if [ "${2:-}" != inner ]; then
-  exec xvfb-run -a -s "-screen 0 1280x800x24" bash "$0" "$program" inner
+orvactl=$2
+if [ "${3:-}" != inner ]; then
+  exec xvfb-run -a -s "-screen 0 1280x800x24" bash "$0" "$1" "$2" inner
 fi
 
 work=$(mktemp -d)
+# A copy of the program keeps its data files (the macro library) in its own
+# folder, here a fresh one.
+mkdir "$work/app"
+cp "$1" "$work/app/orva-config"
+program=$work/app/orva-config
 export QT_QPA_PLATFORM=xcb        # the suite runs widget tests offscreen; this one needs the display
 export XDG_RUNTIME_DIR=$work/run  # our own single-instance socket
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -40,12 +46,12 @@ windows_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null; }
 count_windows() { windows_named "$1" | wc -l; }
 has_window() { [ "$(count_windows "$1")" -ge 1 ]; }
 
-# click_at X Y: a click at window coordinates of the main window.
+# click_at X Y [BUTTON]: a click at window coordinates of the main window.
 click_at() {
   local id
   id=$(windows_named "$caption" | head -1)
   eval "$(xdotool getwindowgeometry --shell "$id")"
-  xdotool mousemove $((X + $1)) $((Y + $2)) click 1
+  xdotool mousemove $((X + $1)) $((Y + $2)) click "${3:-1}"
 }
 
 start() {
@@ -154,6 +160,41 @@ click_at 860 612                       # Apply
 waitfor 20 applied || fail "Apply after the DPI slider did not finish"
 level3=$(od -An -tu1 -j8 -N1 "$mem" | tr -d ' ')
 [ "$level3" = 11 ] || fail "DPI level 3 holds index $level3 after the drag, wanted 11"
+
+# -- the macro page: a new macro "ab" recorded live from xdotool's "a", "b"
+# and a right click (no delays), the record button's own clicks left out.
+click_at 660 80                        # the macro page
+sleep 0.5
+click_at 183 493                       # New Macro
+waitfor 5 dialog_open || fail "the macro name dialog did not open"
+eval "$(xdotool getwindowgeometry --shell "$(dialog_window)")"
+xdotool mousemove $((X + 480)) $((Y + 310)) click 1  # the name field (the frame stands mid-window)
+xdotool type --delay 30 "ab"
+xdotool key Return
+sleep 0.5
+click_at 521 493                       # Record
+sleep 0.3
+xdotool key a
+xdotool key b
+click_at 795 471 3                     # a right click on the options' free space
+click_at 521 493                       # Stop, at once after arriving
+sleep 0.5
+# Button 4 (label at 22,240) takes it from Base Macro, then Apply.
+click_at 180 80                        # Profile 1
+sleep 0.5
+click_at 117 253                       # the label of button 4
+sleep 0.5
+click_at 175 409                       # Base Macro opens its list
+sleep 0.5
+click_at 355 411                       # "ab"
+sleep 0.3
+mark=$(wc -l <"$work/trace")
+click_at 860 612                       # Apply
+waitfor 20 applied || fail "Apply after the macro did not finish"
+shown=$("$orvactl" --virtual "$mem" show --json)
+grep -qF '"p1.button4": "ab"' <<<"$shown" || fail "button 4 does not hold the macro ab"
+lines='"name": "ab", "stop_mode": 0, "repeat": null, "lines": ["1 A CODE:8204", "2 A CODE:0204", "1 B CODE:8205", "2 B CODE:0205", "1 RightKey CODE:00A2", "2 RightKey CODE:0022"]'
+grep -qF "$lines" <<<"$shown" || fail "the mouse's macro slots: $(grep -F '"slot"' <<<"$shown")"
 
 # -- Load Profile: the file chosen in the dialog ends up in the mouse
 profile=$work/profile.bin
