@@ -15,7 +15,8 @@ constexpr int kEditWidth = 50;
 constexpr int kInsertDelayEditWidth = 42;
 constexpr int kEditHeight = 22;
 constexpr int kComboWidth = 60;
-constexpr int kInsertComboWidth = 180;
+// It ends before the sign of the insert kind at the right of the panel's heading.
+constexpr int kInsertComboWidth = 164;
 constexpr int kComboHeight = 24;
 constexpr int kDpiSliderWidth = 225;  // DPI_Count cells of 225 div DPI_Count pixels
 // The speed slider's eight positions stand 30 pixels apart from its left

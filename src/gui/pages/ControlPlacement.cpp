@@ -55,6 +55,12 @@ int controlWidth(const ExpandedControl& control, const LayoutFile& layout) {
 
 QColor stemColour(const LayoutFile& layout, const std::string& stem) { return layoutColour(layout.colour(stem)); }
 
+QString comboStyle(const QColor& text, const QColor& back, const QColor& border) {
+  return QString("QComboBox, QComboBox QAbstractItemView { color: %1; background: %2;"
+                 " border: 1px solid %3; selection-background-color: %3; }")
+      .arg(text.name(), back.name(), border.name());
+}
+
 QFont controlFont(const ExpandedControl& control, const LayoutFile& layout, const QString& family) {
   const FontRef& font = control.row.font;
   int points = 0;

@@ -38,6 +38,10 @@ QColor controlColour(const ExpandedControl& control, const LayoutFile& layout);
 // A layout colour stem (<stem>_R/_G/_B) as a colour.
 QColor stemColour(const LayoutFile& layout, const std::string& stem);
 
+// A combo box in the layout's colours, its open list included (Qt's own
+// list would stay light and its items hard to read on it).
+QString comboStyle(const QColor& text, const QColor& back, const QColor& border);
+
 // Moves `widget` to the control's place, or hides it when the layout
 // leaves the control out; `size` when the row gives none. True when shown.
 bool placeWidget(QWidget* widget, const ExpandedControl& control, const LayoutFile& layout, QSize size);

@@ -152,10 +152,8 @@ void DpiPanel::placeAll(const LayoutFile& layout, const QString& family) {
   }
   const QColor text = stemColour(layout, "Color_D_notSelected");
   countBox_->setFont(captionFont(family, layout.value("Size_D")));
-  countBox_->setStyleSheet(QString("QComboBox, QComboBox QAbstractItemView { color: %1; background: %2;"
-                                   " border: 1px solid %3; selection-background-color: %3; }")
-                               .arg(text.name(), stemColour(layout, "Color_D_Back").name(),
-                                    stemColour(layout, "Color_D_Border").name()));
+  countBox_->setStyleSheet(
+      comboStyle(text, stemColour(layout, "Color_D_Back"), stemColour(layout, "Color_D_Border")));
   const QColor slider = stemColour(layout, "Color_BG_Slider");
   for (const Level& level : levels_) level.slider->setBackground(slider);
   aimSlider_->setBackground(slider);

@@ -106,9 +106,8 @@ void InsertPanel::show(const LayoutFile& layout, const LanguageTable& texts) {
   for (int i = 0; i < list_->count(); ++i) list_->setItemText(i, QString::fromStdString(texts.text(kActionKeys[i])));
   const QFont font = captionFont(family, layout.find("Size_F").value_or(10));
   list_->setFont(font);
-  list_->setStyleSheet(QString("QComboBox { color: %1; background: %2; border: 1px solid %3; }")
-                           .arg(stemColour(layout, "Color_F").name(), stemColour(layout, "Color_F_LBack").name(),
-                                stemColour(layout, "Color_F_LBorder").name()));
+  list_->setStyleSheet(comboStyle(stemColour(layout, "Color_F"), stemColour(layout, "Color_F_LBack"),
+                                  stemColour(layout, "Color_F_LBorder")));
   for (auto& [made, control] : buttons_) {
     made->setCaption(QString::fromStdString(captionText(control.caption, texts)));
     made->setCaptionStyle(controlFont(control, layout, family), controlColour(control, layout));
