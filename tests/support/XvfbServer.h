@@ -12,7 +12,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -56,6 +59,8 @@ class XvfbServer {
 
   static bool installed() { return onPath("Xvfb"); }
   const std::string& display() const { return display_; }
+  // When no server started: what the last Xvfb said, for the test's report.
+  const std::string& why() const { return why_; }
 
   // Runs `args` (looked up on PATH, xdotool say) on this display and waits
   // for it; its exit status, -1 when it could not run or was killed.
@@ -81,7 +86,13 @@ class XvfbServer {
   // Starts Xvfb on display `n` and waits until it takes connections.
   bool start(int n) {
     int fds[2];
-    if (::pipe(fds) != 0) return false;
+    if (::pipe(fds) != 0) {
+      why_ = "no pipe for -displayfd";
+      return false;
+    }
+    char log[] = "/tmp/orva-xvfb-XXXXXX";
+    const int logFd = ::mkstemp(log);
+    if (logFd >= 0) ::close(logFd);
     std::vector<std::string> args{"Xvfb", ":" + std::to_string(n), "-displayfd", std::to_string(fds[1]),
                                   "-screen", "0", "640x480x24", "-nolisten", "tcp", "-noreset"};
     std::vector<char*> argv;
@@ -90,7 +101,7 @@ class XvfbServer {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addclose(&actions, fds[0]);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, logFd >= 0 ? log : "/dev/null", O_WRONLY, 0);
     if (posix_spawnp(&server_, "Xvfb", &actions, nullptr, argv.data(), environ) != 0) server_ = 0;
     posix_spawn_file_actions_destroy(&actions);
     ::close(fds[1]);
@@ -98,16 +109,31 @@ class XvfbServer {
     // closes the pipe without a word when it cannot have the number.
     pollfd ready{fds[0], POLLIN, 0};
     char text[16] = {};
-    const bool started = server_ > 0 && ::poll(&ready, 1, 20000) == 1 && ::read(fds[0], text, sizeof text - 1) > 0;
+    int polled = 0;
+    do {
+      polled = ::poll(&ready, 1, 20000);
+    } while (polled < 0 && errno == EINTR);
+    const bool started = server_ > 0 && polled == 1 && ::read(fds[0], text, sizeof text - 1) > 0;
     ::close(fds[0]);
+    bool probed = false;
     if (started) {
       if (Display* probe = XOpenDisplay((":" + std::to_string(n)).c_str())) {
         XCloseDisplay(probe);
-        return true;
+        probed = true;
       }
     }
-    end();
-    return false;
+    if (!probed) {
+      end();
+      std::ostringstream said;
+      if (logFd >= 0) said << std::ifstream(log).rdbuf();
+      std::string text = said.str();
+      if (text.size() > 800) text = "..." + text.substr(text.size() - 800);
+      why_ = "Xvfb :" + std::to_string(n) +
+             (started ? " took no connection" : polled == 0 ? " did not answer in 20 s" : " ended at start") +
+             "; it said: " + text;
+    }
+    if (logFd >= 0) ::unlink(log);
+    return probed;
   }
 
   void end() {
@@ -119,6 +145,7 @@ class XvfbServer {
 
   pid_t server_ = 0;
   std::string display_;
+  std::string why_;
 };
 
 }  // namespace orva::test

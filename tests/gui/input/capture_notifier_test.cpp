@@ -129,7 +129,7 @@ long cpuMicros() {
 TEST(CaptureNotifier, OnAnXServerKeysAndButtonsReachTheSignals) {
   if (!test::XvfbServer::installed()) GTEST_SKIP() << "Xvfb is not installed";
   const test::XvfbServer server;
-  ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
+  ASSERT_FALSE(server.display().empty()) << "Xvfb did not start: " << server.why();
   Rig rig(std::make_unique<X11Capture>(server.display().c_str()));
   ASSERT_TRUE(rig.notifier->start()) << rig.notifier->why().toStdString();
 

@@ -37,7 +37,7 @@ class XvfbTest : public ::testing::Test {
   void SetUp() override {
     if (!test::XvfbServer::installed()) GTEST_SKIP() << "Xvfb is not installed";
     display_ = server_->display();
-    ASSERT_FALSE(display_.empty()) << "Xvfb did not start";
+    ASSERT_FALSE(display_.empty()) << "Xvfb did not start: " << server_->why();
     other_ = XOpenDisplay(display_.c_str());
     ASSERT_NE(other_, nullptr) << "cannot open " << display_;
     window_ = XCreateSimpleWindow(other_, DefaultRootWindow(other_), 10, 10, 100, 100, 0, 0, 0);
@@ -204,7 +204,7 @@ TEST_F(XvfbTest, TheChoiceOnADisplayIsX11) {
 TEST(X11Capture, ALostServerEndsTheCaptureOnly) {
   if (!test::XvfbServer::installed()) GTEST_SKIP() << "Xvfb is not installed";
   auto server = std::make_unique<test::XvfbServer>();
-  ASSERT_FALSE(server->display().empty()) << "Xvfb did not start";
+  ASSERT_FALSE(server->display().empty()) << "Xvfb did not start: " << server->why();
   X11Capture capture(server->display().c_str());
   ASSERT_TRUE(capture.start({}));
   server.reset();
