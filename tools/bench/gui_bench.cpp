@@ -21,17 +21,15 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "core/params/DefaultImages.h"
-#include "core/skin/OrgSettings.h"
-#include "gui/app/Fonts.h"
-#include "gui/app/MainWindow.h"
+#include "BenchSupport.h"
 #include "gui/pages/profile/ProfilePage.h"
 #include "gui/widgets/SkinnedSlider.h"
-#include "platform/link/DeviceBackend.h"
-#include "platform/virtual/VirtualHidBus.h"
-#include "platform/virtual/VirtualMouse.h"
 
 namespace {
+
+using orva::bench::PaintSeen;
+using orva::bench::programWindow;
+using orva::bench::readMouse;
 
 // Milliseconds since this process started.
 double sinceProcessStart() {
@@ -65,17 +63,6 @@ class FirstFrame : public QObject {
   bool seen_ = false;
 };
 
-std::unique_ptr<orva::gui::MainWindow> programWindow(bool withMouse = false) {
-  orva::gui::installFontSubstitutions();
-  auto bus = std::make_unique<orva::VirtualHidBus>();
-  if (withMouse) {
-    bus->plug(orva::VirtualHidBus::mouseInterface(),
-              std::make_shared<orva::VirtualMouse>(*orva::builtInDefaultImage(1)));
-  }
-  return std::make_unique<orva::gui::MainWindow>(*orva::LoadOrgSettings().settings,
-                                                 orva::DeviceBackend::over(std::move(bus)));
-}
-
 int languageSwitches(orva::gui::MainWindow& window) {
   window.show();
   // A second's pause, as a user's first click would come.
@@ -93,33 +80,6 @@ int languageSwitches(orva::gui::MainWindow& window) {
     }
   }
   return 0;
-}
-
-// Notes when a widget has been painted.
-class PaintSeen : public QObject {
- public:
-  explicit PaintSeen(QWidget* w) { w->installEventFilter(this); }
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) seen = true;
-    return false;
-  }
-  bool seen = false;
-};
-
-// Shows the window and waits until the virtual mouse has been read.
-bool readMouse(orva::gui::MainWindow& window) {
-  window.show();
-  window.startPolling();
-  QElapsedTimer waited;
-  waited.start();
-  while (!window.controller().mouseOpen() || window.covered()) {
-    if (waited.elapsed() > 20000) {
-      std::fprintf(stderr, "the virtual mouse was not read\n");
-      return false;
-    }
-    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-  }
-  return true;
 }
 
 void sendMouse(QWidget* widget, QEvent::Type type, int x, Qt::MouseButtons buttons) {
@@ -202,12 +162,12 @@ int main(int argc, char** argv) {
     return app.exec();
   }
   if (mode == "window") {
-    auto w = programWindow();
+    auto w = programWindow(/*withMouse=*/false);
     FirstFrame frame(w.get());
     w->show();
     return app.exec();
   }
-  if (mode == "language") return languageSwitches(*programWindow());
+  if (mode == "language") return languageSwitches(*programWindow(/*withMouse=*/false));
   if (mode == "menu") return menuOpenings(*programWindow(/*withMouse=*/true));
   if (mode == "slider") return sliderDrag(*programWindow(/*withMouse=*/true));
   std::fprintf(stderr, "usage: orva_gui_bench bare|window|language|menu|slider\n");

@@ -19,15 +19,9 @@
 #include <QEventLoop>
 #include <QTimer>
 
-#include "core/params/DefaultImages.h"
-#include "core/skin/OrgSettings.h"
-#include "gui/app/Fonts.h"
-#include "gui/app/MainWindow.h"
+#include "BenchSupport.h"
 #include "gui/pages/macro/MacroPage.h"
 #include "platform/input/InputCaptureFactory.h"
-#include "platform/link/DeviceBackend.h"
-#include "platform/virtual/VirtualHidBus.h"
-#include "platform/virtual/VirtualMouse.h"
 // Last: Xlib's macros clash with names above.
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -35,6 +29,7 @@
 
 namespace {
 
+using orva::bench::PaintSeen;
 using orva::gui::MacroPage;
 using orva::gui::MainWindow;
 
@@ -49,29 +44,6 @@ void runFor(int ms) {
   QEventLoop loop;
   QTimer::singleShot(ms, &loop, &QEventLoop::quit);
   loop.exec();
-}
-
-// Notes when the event list's viewport has been painted.
-class PaintSeen : public QObject {
- public:
-  explicit PaintSeen(QWidget* w) { w->installEventFilter(this); }
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) seen = true;
-    return false;
-  }
-  bool seen = false;
-};
-
-bool readMouse(MainWindow& window) {
-  window.show();
-  window.startPolling();
-  QElapsedTimer waited;
-  waited.start();
-  while (!window.controller().mouseOpen() || window.covered()) {
-    if (waited.elapsed() > 20000) return false;
-    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-  }
-  return true;
 }
 
 // One key change sent through XTest, then the time until the list shows one
@@ -91,16 +63,11 @@ double keyToLine(Display* display, unsigned keycode, bool down, QListWidget& lis
 }
 
 int bench(int seconds) {
-  orva::gui::installFontSubstitutions();
-  auto bus = std::make_unique<orva::VirtualHidBus>();
-  bus->plug(orva::VirtualHidBus::mouseInterface(), std::make_shared<orva::VirtualMouse>(*orva::builtInDefaultImage(1)));
   orva::gui::WindowSetup setup;
   setup.inputCapture = [] { return orva::makeInputCapture(); };
-  MainWindow window(*orva::LoadOrgSettings().settings, orva::DeviceBackend::over(std::move(bus)), std::move(setup));
-  if (!readMouse(window)) {
-    std::fprintf(stderr, "the virtual mouse was not read\n");
-    return 1;
-  }
+  const std::unique_ptr<MainWindow> shown = orva::bench::programWindow(/*withMouse=*/true, std::move(setup));
+  MainWindow& window = *shown;
+  if (!orva::bench::readMouse(window)) return 1;
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) {
     std::fprintf(stderr, "no X display\n");
