@@ -12,6 +12,7 @@
 namespace orva {
 
 // VK codes the capture logic treats specially.
+inline constexpr int kVkEscape = 0x1B;
 inline constexpr int kVkShift = 0x10;
 inline constexpr int kVkControl = 0x11;
 inline constexpr int kVkAlt = 0x12;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSignalBlocker>
 
@@ -31,6 +32,7 @@ EventListPanel::EventListPanel(MacroSession& session, QWidget* page)
   list_->setObjectName("LB_macro");
   setUpMacroList(*list_, delegate_);
   list_->viewport()->installEventFilter(this);
+  list_->installEventFilter(this);
   connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (row >= 0) list_->item(row)->setSelected(true);
     session_.editor().select(row >= 0 ? std::optional(row) : std::nullopt);
@@ -55,7 +57,21 @@ void EventListPanel::refresh() {
   if (selected) list_->scrollToItem(list_->item(*selected));
 }
 
+bool EventListPanel::key(const QKeyEvent& key) {
+  if (opensPopup(key)) {
+    emit clicked();
+    if (entryChosen()) popup_->openForKeys(*list_);
+    return true;
+  }
+  if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
+    if (entryChosen()) emit chosen(EventAction::Edit);
+    return true;
+  }
+  return false;
+}
+
 bool EventListPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == list_ && event->type() == QEvent::KeyPress) return key(*static_cast<QKeyEvent*>(event));
   if (watched != list_->viewport()) return false;
   if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease) return false;
   const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -75,7 +91,7 @@ bool EventListPanel::eventFilter(QObject* watched, QEvent* event) {
     }
     return true;
   }
-  if (session_.shown() && session_.editor().selectedEntry()) popup_->openAt(list_->viewport()->mapTo(page_, at));
+  if (entryChosen()) popup_->openAt(list_->viewport()->mapTo(page_, at));
   return true;
 }
 

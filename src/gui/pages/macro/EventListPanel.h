@@ -4,6 +4,8 @@
 // delete, insert). A right press selects the entry under the pointer (below
 // the last one it clears the selection); the right release opens the pop-up
 // when a macro and an entry are selected; a left click closes the pop-ups.
+// From the keyboard the Menu key (or Shift+F10) opens the pop-up for the
+// current entry, and Enter edits it.
 
 #include <QListWidget>
 #include <QObject>
@@ -42,6 +44,10 @@ class EventListPanel : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  bool key(const QKeyEvent& key);
+  // A macro is shown and one of its entries selected.
+  bool entryChosen() const { return session_.shown() && session_.editor().selectedEntry(); }
+
   MacroSession& session_;
   QWidget* page_;
   QListWidget* list_;

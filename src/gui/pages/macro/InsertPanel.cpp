@@ -47,6 +47,7 @@ InsertPanel::InsertPanel(QWidget* page)
 
 SkinnedButton* InsertPanel::button(const ExpandedControl& control, const QString& normal, const QString& hover) {
   auto* made = new SkinnedButton(ButtonLook{normal, hover, hover, {}}, page_);
+  made->setFocusable(true);
   made->setObjectName(QString::fromStdString("Btn_" + control.name.substr(4)));
   buttons_.emplace_back(made, control);
   placed_.emplace_back(made, control);
@@ -89,6 +90,7 @@ bool InsertPanel::take(const ExpandedControl& control) {
     placed_.emplace_back(label, control);
   } else if (row == "Img_InsertStart") {
     start_ = button(control, "MacroS_01", "MacroS_02");
+    start_->setFocusPolicy(Qt::TabFocus);  // as the page's record button
     connect(start_, &SkinnedButton::clicked, this, &InsertPanel::recordClicked);
   } else if (row == "Img_OK") {
     connect(button(control, "MacroBtnS_01", "MacroBtnS_02"), &SkinnedButton::clicked, this, &InsertPanel::confirmed);

@@ -4,11 +4,11 @@
 #include <filesystem>
 
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QAbstractButton>
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QSignalBlocker>
-
 
 namespace orva::gui {
 namespace {
@@ -55,6 +55,16 @@ LibraryPanel::LibraryPanel(MacroSession& session, PageServices& services, const 
     popup_->openAt(list_->viewport()->mapTo(page_, at));
   });
   connect(popup_, &MacroPopup::chosen, this, [this](int index) { run(static_cast<LibraryAction>(index)); });
+  list_->installEventFilter(this);
+}
+
+bool LibraryPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != list_ || event->type() != QEvent::KeyPress || !opensPopup(*static_cast<QKeyEvent*>(event))) {
+    return false;
+  }
+  services_.hideAllMenus();
+  popup_->openForKeys(*list_);
+  return true;
 }
 
 void LibraryPanel::applyLayout(const LayoutFile& layout, const QString& family) {

@@ -4,7 +4,7 @@
 // one, rename, delete) and the operations behind them. Every change is the
 // library's save; what it refuses is shown as a message and changes
 // nothing. A library that could not be read at start offers nothing and
-// says so.
+// says so. The Menu key (or Shift+F10) on the list opens the pop-up.
 
 #include <functional>
 
@@ -62,6 +62,9 @@ class LibraryPanel : public QObject {
   void shownChanged();
   // The name count changed: the page's New button follows canAddNew().
   void namesChanged();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   enum class Pending { None, NewMacro, Rename };

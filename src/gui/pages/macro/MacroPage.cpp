@@ -38,6 +38,10 @@ MacroPage::MacroPage(PageServices& services, QWidget* parent)
   connect(insert_, &InsertPanel::recordClicked, this, &MacroPage::toggleInsertRecording);
   connect(recording_, &MacroRecording::recorded, events_, &EventListPanel::refresh);
   connect(recording_, &MacroRecording::stoppedFull, this, &MacroPage::recordingEnded);
+  connect(recording_, &MacroRecording::stopAsked, this, [this] {
+    recording_->stop();
+    recordingEnded();
+  });
   // Clicks on the record buttons start and stop; they are not recorded.
   recording_->setPointerOnRecordButton([this] {
     const QWidget* under = QApplication::widgetAt(QCursor::pos());
@@ -50,6 +54,7 @@ MacroPage::MacroPage(PageServices& services, QWidget* parent)
   connect(events_, &EventListPanel::clicked, this, [this] { this->services().hideAllMenus(); });
   connect(events_, &EventListPanel::chosen, this, [this](EventAction action) {
     this->services().hideAllMenus();
+    if (insert_->isOpen() || recording_->recording()) return;
     switch (action) {
       case EventAction::Edit: editing_->editSelected(); break;
       case EventAction::Delete: editing_->deleteSelected(); break;
@@ -81,6 +86,9 @@ void MacroPage::take(const ExpandedControl& control) {
     connect(delete_, &SkinnedButton::clicked, this, [this] { library_->run(LibraryAction::Delete); });
   } else if (row == "Img_Start") {
     start_ = makeButton(control, "MacroS_03", "MacroS_03");
+    // A click leaves the focus where it was: Space or Enter typed for the
+    // macro must not reach the record button.
+    start_->setFocusPolicy(Qt::TabFocus);
   } else {
     options_->take(control);
   }
@@ -88,6 +96,7 @@ void MacroPage::take(const ExpandedControl& control) {
 
 SkinnedButton* MacroPage::makeButton(const ExpandedControl& control, const QString& normal, const QString& hover) {
   auto* button = new SkinnedButton(ButtonLook{normal, hover, hover, {}}, this);
+  button->setFocusable(true);
   // The caption label's name: Btn_New for Img_New.
   button->setObjectName(QString::fromStdString("Btn_" + control.name.substr(4)));
   buttons_.emplace_back(button, control);
@@ -260,7 +269,23 @@ void MacroPage::recordingEnded() {
   commit();
 }
 
+bool MacroPage::eventFilter(QObject* watched, QEvent* event) {
+  // While recording, keys typed in the program's windows are the macro's:
+  // they are recorded and operate nothing here.
+  const QEvent::Type type = event->type();
+  if (recording_->recording() &&
+      (type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride)) {
+    return true;
+  }
+  return WindowPage::eventFilter(watched, event);
+}
+
 void MacroPage::showRecording(bool on) {
+  if (on) {
+    qApp->installEventFilter(this);
+  } else {
+    qApp->removeEventFilter(this);
+  }
   if (recordingInsert_) {
     insert_->setRecording(on);
     captionRecordButton(&insert_->startButton(), on);

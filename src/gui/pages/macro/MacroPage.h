@@ -55,6 +55,9 @@ class MacroPage : public WindowPage {
   void toggleInsertRecording();
   MacroRecording& recording() { return *recording_; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void take(const ExpandedControl& control);
   SkinnedButton* makeButton(const ExpandedControl& control, const QString& normal, const QString& hover);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QApplication>
+
 #include "gui/pages/ControlPlacement.h"
 
 namespace orva::gui {
@@ -22,10 +24,45 @@ MacroPopup::MacroPopup(const QString& name, std::span<const PopupEntry> entries,
   }
   panel_->setEntries(std::move(made), kEntryStep);
   panel_->resize(kDefaultWidth, static_cast<int>(entries.size()) * kEntryStep + kPanelExtra);
-  connect(panel_, &MenuPanel::activated, this, [this](int index) {
-    close();
-    emit chosen(index);
-  });
+  panel_->setFocusPolicy(Qt::StrongFocus);
+  panel_->installEventFilter(this);
+  connect(panel_, &MenuPanel::activated, this, &MacroPopup::choose);
+}
+
+void MacroPopup::choose(int index) {
+  close();
+  emit chosen(index);
+}
+
+void MacroPopup::close() {
+  const bool hadFocus = panel_->hasFocus();
+  panel_->hide();
+  if (hadFocus && focusBefore_) focusBefore_->setFocus(Qt::OtherFocusReason);
+  focusBefore_ = nullptr;
+}
+
+bool MacroPopup::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != panel_ || event->type() != QEvent::KeyPress) return false;
+  const int count = panel_->offeredCount();
+  const int at = panel_->highlighted();
+  switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Down:
+      if (count > 0) panel_->setHighlighted(at < 0 ? 0 : (at + 1) % count);
+      return true;
+    case Qt::Key_Up:
+      if (count > 0) panel_->setHighlighted(at <= 0 ? count - 1 : at - 1);
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      if (at >= 0) choose(at);
+      return true;
+    case Qt::Key_Escape:
+      close();
+      return true;
+    default:
+      return false;
+  }
 }
 
 void MacroPopup::applyLayout(const LayoutFile& layout, const QString& family, int width) {
@@ -51,6 +88,19 @@ void MacroPopup::openAt(const QPoint& point) {
   panel_->setHighlighted(-1);
   panel_->raise();
   panel_->show();
+}
+
+bool opensPopup(const QKeyEvent& key) {
+  return key.key() == Qt::Key_Menu || (key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier);
+}
+
+void MacroPopup::openForKeys(const QListWidget& list) {
+  focusBefore_ = QApplication::focusWidget();
+  const QListWidgetItem* current = list.currentItem();
+  const QPoint below = current != nullptr ? list.visualItemRect(current).bottomLeft() + QPoint(20, 1) : QPoint(20, 0);
+  openAt(list.viewport()->mapTo(panel_->parentWidget(), below));
+  if (panel_->offeredCount() > 0) panel_->setHighlighted(0);
+  panel_->setFocus(Qt::PopupFocusReason);
 }
 
 }  // namespace orva::gui

@@ -1,18 +1,27 @@
 #pragma once
 // A pop-up of the macro page (the library's Pnl_PCMacro, the event list's
 // Pnl_DevContent): a column of entries in the page's pop-up colours, opened
-// at the pointer and kept inside the page.
+// at the pointer and kept inside the page. Opened from the keyboard it takes
+// the focus: the arrows walk the entries, Enter or Space chooses, Escape
+// closes, and the focus goes back where it was.
 
 #include <span>
 #include <string_view>
 
+#include <QKeyEvent>
+#include <QListWidget>
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 
 #include "core/skin/LanguageTable.h"
 #include "core/skin/LayoutFile.h"
 #include "gui/assign/MenuPanel.h"
 
 namespace orva::gui {
+
+// The Menu key or Shift+F10: what opens a pop-up from the keyboard.
+bool opensPopup(const QKeyEvent& key);
 
 struct PopupEntry {
   std::string_view name;        // "Btn_NewMacro"
@@ -30,7 +39,10 @@ class MacroPopup : public QObject {
   // Opens with its top-left corner at `point` (page coordinates), moved
   // inside the page where it would stick out.
   void openAt(const QPoint& point);
-  void close() { panel_->hide(); }
+  // The same for the keyboard, below the list's current entry: the first
+  // entry highlighted, the focus taken.
+  void openForKeys(const QListWidget& list);
+  void close();
   bool isOpen() const { return panel_->isVisible(); }
   MenuPanel& panel() { return *panel_; }
 
@@ -39,8 +51,12 @@ class MacroPopup : public QObject {
   void chosen(int index);
 
  private:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void choose(int index);
+
   std::span<const PopupEntry> entries_;
   MenuPanel* panel_;
+  QPointer<QWidget> focusBefore_;  // where the focus goes back to
 };
 
 }  // namespace orva::gui

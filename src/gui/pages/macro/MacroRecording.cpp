@@ -1,5 +1,8 @@
 #include "gui/pages/macro/MacroRecording.h"
 
+#include <QApplication>
+
+#include "core/keys/KeyTable.h"
 #include "core/macros/KeyTableNames.h"
 
 namespace orva::gui {
@@ -62,7 +65,13 @@ void MacroRecording::endCapture() {
   capture_ = nullptr;
 }
 
-void MacroRecording::key(int vk, bool down) { outcome(down ? recorder_.keyDown(vk) : recorder_.keyUp(vk)); }
+void MacroRecording::key(int vk, bool down) {
+  if (vk == kVkEscape && QApplication::activeWindow() != nullptr) {
+    if (down) emit stopAsked();
+    return;
+  }
+  outcome(down ? recorder_.keyDown(vk) : recorder_.keyUp(vk));
+}
 
 void MacroRecording::button(MouseButton which, bool down) {
   if (which == MouseButton::Left) recorder_.setOverRecordButton(onRecordButton_ && onRecordButton_());

@@ -4,6 +4,10 @@
 // it stops) feeds the recorder on the UI thread's event loop, and the
 // presence poll rests meanwhile. Whole recordings and insert recordings
 // (keys before or after the selected event) go through here.
+//
+// Escape typed while the program's window is active asks for the stop and
+// is not recorded (pressed in another window it is recorded): so a
+// recording started from the keyboard can be ended from it.
 
 #include <functional>
 #include <memory>
@@ -51,6 +55,8 @@ class MacroRecording : public QObject {
   void recorded();
   // A key found the macro full: the recording stopped by itself.
   void stoppedFull();
+  // Escape in the program's window: the page stops the recording.
+  void stopAsked();
 
  private:
   void outcome(RecordOutcome result);
