@@ -119,6 +119,17 @@ TEST(MacroLibraryPanel, ExportAppendsBinAndImportRefusesATakenName) {
   ASSERT_EQ(rig.messages.size(), 1u);
   EXPECT_NE(rig.messages[0].find("bad.bin"), std::string::npos) << rig.messages[0];
   EXPECT_EQ(rig.names(), QStringList{"Alpha"});
+
+  // An export to where nothing can be written (a file stands in for the
+  // folder) says so, naming the file.
+  for (const bool all : {false, true}) {
+    rig.messages.clear();
+    const QString blocked = QString::fromStdString((rig.folder.path() / "x.bin" / "out").string());
+    all ? rig.page->library().exportAll(blocked) : rig.page->library().exportOne(blocked);
+    ASSERT_EQ(rig.messages.size(), 1u) << all;
+    EXPECT_NE(rig.messages[0].find("out.bin"), std::string::npos) << rig.messages[0];
+  }
+  EXPECT_EQ(fileSize(rig.folder.path() / "x.bin"), 256u);
 }
 
 TEST(MacroLibraryPanel, AFailedSaveKeepsTheLibrary) {
