@@ -29,7 +29,6 @@ class ClickLabel : public QLabel {
   }
   void mousePressEvent(QMouseEvent* event) override { event->accept(); }
   void keyPressEvent(QKeyEvent* event) override {
-    focusFrame_.keyPressed(this);
     if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
       emit clicked();
       return;
@@ -38,19 +37,11 @@ class ClickLabel : public QLabel {
   }
   void paintEvent(QPaintEvent* event) override {
     QLabel::paintEvent(event);
-    focusFrame_.paint(this);
-  }
-  void focusInEvent(QFocusEvent* event) override {
-    focusFrame_.focusIn(event);
-    QLabel::focusInEvent(event);
-  }
-  void focusOutEvent(QFocusEvent* event) override {
-    focusFrame_.focusOut();
-    QLabel::focusOutEvent(event);
+    focusFrame_.paint();
   }
 
  private:
-  FocusFrame focusFrame_;
+  FocusFrame focusFrame_{this};
 };
 
 }  // namespace orva::gui

@@ -26,18 +26,9 @@ void ColourSwatch::paintEvent(QPaintEvent*) {
   painter.fillRect(rect().adjusted(1, 1, -1, -1), colour_);
   painter.drawPixmap(0, 0, frame_);
   painter.end();
-  focusFrame_.paint(this);
+  focusFrame_.paint();
 }
 
-void ColourSwatch::focusInEvent(QFocusEvent* event) {
-  focusFrame_.focusIn(event);
-  QWidget::focusInEvent(event);
-}
-
-void ColourSwatch::focusOutEvent(QFocusEvent* event) {
-  focusFrame_.focusOut();
-  QWidget::focusOutEvent(event);
-}
 
 void ColourSwatch::mousePressEvent(QMouseEvent* event) { event->accept(); }
 
@@ -46,7 +37,6 @@ void ColourSwatch::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ColourSwatch::keyPressEvent(QKeyEvent* event) {
-  focusFrame_.keyPressed(this);
   if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     emit clicked();
     return;

@@ -27,13 +27,11 @@ class ColourSwatch : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  void focusInEvent(QFocusEvent* event) override;
-  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   QColor colour_ = Qt::black;
   QPixmap frame_;
-  FocusFrame focusFrame_;
+  FocusFrame focusFrame_{this};
 };
 
 }  // namespace orva::gui

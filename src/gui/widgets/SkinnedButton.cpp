@@ -91,7 +91,7 @@ void SkinnedButton::paintEvent(QPaintEvent*) {
     p.drawText(rect().adjusted(marginFront_, 0, -marginBack_, 0), alignment_, caption_);
   }
   p.end();
-  focusFrame_.paint(this);
+  focusFrame_.paint();
 }
 
 void SkinnedButton::enterEvent(QEnterEvent*) {
@@ -124,7 +124,6 @@ void SkinnedButton::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void SkinnedButton::keyPressEvent(QKeyEvent* event) {
-  focusFrame_.keyPressed(this);
   const int key = event->key();
   if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter) {
     QWidget::keyPressEvent(event);
@@ -135,13 +134,7 @@ void SkinnedButton::keyPressEvent(QKeyEvent* event) {
   emit clicked();
 }
 
-void SkinnedButton::focusInEvent(QFocusEvent* event) {
-  focusFrame_.focusIn(event);
-  QWidget::focusInEvent(event);
-}
-
 void SkinnedButton::focusOutEvent(QFocusEvent* event) {
-  focusFrame_.focusOut();
   // A key-pressed picture does not outlive the focus unless the pointer is on it.
   if (!selected_ && !hovered_ && !pressed_) show(look_.normal);
   QWidget::focusOutEvent(event);

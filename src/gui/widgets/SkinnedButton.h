@@ -65,7 +65,6 @@ class SkinnedButton : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
@@ -84,7 +83,7 @@ class SkinnedButton : public QWidget {
   QColor mark_;
   QString shown_;
   QPixmap picture_;
-  FocusFrame focusFrame_;
+  FocusFrame focusFrame_{this};
 };
 
 }  // namespace orva::gui

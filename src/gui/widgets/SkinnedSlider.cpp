@@ -68,7 +68,7 @@ void SkinnedSlider::paintEvent(QPaintEvent* event) {
   if (!isEnabled()) painter.setOpacity(0.4);
   painter.drawPixmap(thumbRect().topLeft(), thumb_);
   painter.end();
-  focusFrame_.paint(this);
+  focusFrame_.paint();
 }
 
 void SkinnedSlider::mousePressEvent(QMouseEvent* event) {
@@ -98,7 +98,6 @@ void SkinnedSlider::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void SkinnedSlider::keyPressEvent(QKeyEvent* event) {
-  focusFrame_.keyPressed(this);
   int target = position_;
   switch (event->key()) {
     case Qt::Key_Left:
@@ -115,18 +114,6 @@ void SkinnedSlider::keyPressEvent(QKeyEvent* event) {
   if (target == position_ || dragX_ >= 0) return;
   moveThumb(-1, target);
   emit released(position_);
-}
-
-void SkinnedSlider::focusInEvent(QFocusEvent* event) {
-  focusFrame_.focusIn(event);
-  QWidget::focusInEvent(event);
-  update();
-}
-
-void SkinnedSlider::focusOutEvent(QFocusEvent* event) {
-  focusFrame_.focusOut();
-  QWidget::focusOutEvent(event);
-  update();
 }
 
 }  // namespace orva::gui

@@ -44,8 +44,6 @@ class SkinnedSlider : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  void focusInEvent(QFocusEvent* event) override;
-  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   int positionAt(int x) const;
@@ -62,7 +60,7 @@ class SkinnedSlider : public QWidget {
   QColor background_;
   QPixmap track_;
   QPixmap thumb_;
-  FocusFrame focusFrame_;
+  FocusFrame focusFrame_{this};
 };
 
 }  // namespace orva::gui
