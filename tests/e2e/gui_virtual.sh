@@ -99,10 +99,15 @@ eval "$(xdotool getwindowgeometry --shell "$id")"
   fail "dragging the background moved the window from $before_x,$before_y to $X,$Y"
 
 # -- Apply: 43 data chunks of the parameter block, then End
-mark=$(wc -l <"$work/trace")
-click_at 860 612  # Apply (Btn_A2 at 820, 600)
 applied() { tail -n +"$((mark + 1))" "$work/trace" | grep -q "> 04 02 00 00 00 00 00 00"; }
-waitfor 20 applied || fail "Apply did not finish"
+# apply WHEN: a click on Apply (Btn_A2 at 820, 600) and the wait for its
+# End; what it wrote is in the trace after line $mark.
+apply() {
+  mark=$(wc -l <"$work/trace")
+  click_at 860 612
+  waitfor 20 applied || fail "Apply $1 did not finish"
+}
+apply "at start"
 chunks=$(tail -n +"$((mark + 1))" "$work/trace" | grep -c "^> 04 07 ")
 [ "$chunks" = 43 ] || fail "Apply wrote $chunks chunks, wanted 43"
 tail -n +"$((mark + 1))" "$work/trace" | grep -q "^> 04 06 00 00 FF 00" || fail "no block write of 255 bytes at 0"
@@ -116,9 +121,7 @@ click_at 805 195                       # the pointer onto Standard Mouse Keys op
 sleep 0.5
 click_at 620 222                       # Right Click
 sleep 0.5
-mark=$(wc -l <"$work/trace")
-click_at 860 612                       # Apply
-waitfor 20 applied || fail "Apply after the menu did not finish"
+apply "after the menu"
 button2=$(od -An -tx1 -j67 -N3 "$mem" | tr -d ' ')
 [ "$button2" = 010200 ] || fail "button 2 holds $button2 after choosing Right Click, wanted 010200"
 
@@ -139,9 +142,7 @@ xdotool key F5
 sleep 0.3
 xdotool mousemove $((X + 355)) $((Y + 393)) click 1   # Confirm (AK_Cfm at 300,380)
 sleep 0.5
-mark=$(wc -l <"$work/trace")
-click_at 860 612                       # Apply
-waitfor 20 applied || fail "Apply after the combination did not finish"
+apply "after the combination"
 button4=$(od -An -tx1 -j73 -N3 "$mem" | tr -d ' ')
 [ "$button4" = 02013e ] || fail "button 4 holds $button4 after Ctrl+F5, wanted 02013e"
 
@@ -155,9 +156,7 @@ xdotool mousemove $((X + 789)) $((Y + 284)) mousedown 1
 for x in 820 850 880 910; do xdotool mousemove $((X + x)) $((Y + 284)); sleep 0.05; done
 xdotool mouseup 1
 sleep 0.3
-mark=$(wc -l <"$work/trace")
-click_at 860 612                       # Apply
-waitfor 20 applied || fail "Apply after the DPI slider did not finish"
+apply "after the DPI slider"
 level3=$(od -An -tu1 -j8 -N1 "$mem" | tr -d ' ')
 [ "$level3" = 11 ] || fail "DPI level 3 holds index $level3 after the drag, wanted 11"
 
@@ -188,9 +187,7 @@ click_at 175 409                       # Base Macro opens its list
 sleep 0.5
 click_at 355 411                       # "ab"
 sleep 0.3
-mark=$(wc -l <"$work/trace")
-click_at 860 612                       # Apply
-waitfor 20 applied || fail "Apply after the macro did not finish"
+apply "after the macro"
 shown=$("$orvactl" --virtual "$mem" show --json)
 grep -qF '"p1.button4": "ab"' <<<"$shown" || fail "button 4 does not hold the macro ab"
 lines='"name": "ab", "stop_mode": 0, "repeat": null, "lines": ["1 A CODE:8204", "2 A CODE:0204", "1 B CODE:8205", "2 B CODE:0205", "1 RightKey CODE:00A2", "2 RightKey CODE:0022"]'
