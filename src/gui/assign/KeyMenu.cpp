@@ -271,18 +271,12 @@ bool KeyMenu::key(QObject* watched, int key) {
   }
   auto* panel = qobject_cast<MenuPanel*>(watched);
   if (!panel) return false;
-  const int offered = panel->offeredCount();
   const int at = panel->highlighted();
   switch (key) {
     case Qt::Key_Down:
-    case Qt::Key_Up: {
-      if (offered == 0) return true;
-      const int step = key == Qt::Key_Down ? 1 : offered - 1;
-      const int next = at < 0 ? (key == Qt::Key_Down ? 0 : offered - 1) : (at + step) % offered;
-      panel->setHighlighted(next);
-      entered(panel, next);
+    case Qt::Key_Up:
+      if (const int next = panel->stepHighlight(key == Qt::Key_Down); next >= 0) entered(panel, next);
       return true;
-    }
     case Qt::Key_Left:
       if (panel != main_) {
         panel->hide();

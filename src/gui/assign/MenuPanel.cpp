@@ -57,6 +57,14 @@ int MenuPanel::entryAt(const QPoint& point) const {
   return -1;
 }
 
+int MenuPanel::stepHighlight(bool down) {
+  const int count = offeredCount();
+  if (count == 0) return -1;
+  const int at = highlighted_;
+  setHighlighted(at < 0 ? (down ? 0 : count - 1) : (at + (down ? 1 : count - 1)) % count);
+  return highlighted_;
+}
+
 bool MenuPanel::offered(int index) const { return entries_[index].top + entryHeight_ / 2 < height(); }
 
 int MenuPanel::offeredCount() const {

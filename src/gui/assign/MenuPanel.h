@@ -48,6 +48,9 @@ class MenuPanel : public QFrame {
   bool offered(int index) const;
   // The entries offered, which come first.
   int offeredCount() const;
+  // The arrow keys: highlights the next (or previous) offered entry, round
+  // from the last to the first; the entry highlighted, -1 when none is offered.
+  int stepHighlight(bool down);
 
  signals:
   // The pointer moved onto entry `index`, or the keyboard chose it.

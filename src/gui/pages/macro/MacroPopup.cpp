@@ -43,19 +43,16 @@ void MacroPopup::close() {
 
 bool MacroPopup::eventFilter(QObject* watched, QEvent* event) {
   if (watched != panel_ || event->type() != QEvent::KeyPress) return false;
-  const int count = panel_->offeredCount();
-  const int at = panel_->highlighted();
-  switch (static_cast<QKeyEvent*>(event)->key()) {
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  switch (key) {
     case Qt::Key_Down:
-      if (count > 0) panel_->setHighlighted(at < 0 ? 0 : (at + 1) % count);
-      return true;
     case Qt::Key_Up:
-      if (count > 0) panel_->setHighlighted(at <= 0 ? count - 1 : at - 1);
+      panel_->stepHighlight(key == Qt::Key_Down);
       return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-      if (at >= 0) choose(at);
+      if (panel_->highlighted() >= 0) choose(panel_->highlighted());
       return true;
     case Qt::Key_Escape:
       close();
