@@ -126,11 +126,11 @@ class XvfbServer {
       end();
       std::ostringstream said;
       if (logFd >= 0) said << std::ifstream(log).rdbuf();
-      std::string text = said.str();
-      if (text.size() > 800) text = "..." + text.substr(text.size() - 800);
+      std::string words = said.str();
+      if (words.size() > 800) words = "..." + words.substr(words.size() - 800);
       why_ = "Xvfb :" + std::to_string(n) +
              (started ? " took no connection" : polled == 0 ? " did not answer in 20 s" : " ended at start") +
-             "; it said: " + text;
+             "; it said: " + words;
     }
     if (logFd >= 0) ::unlink(log);
     return probed;
