@@ -68,8 +68,8 @@ int bench(int seconds) {
   const std::unique_ptr<MainWindow> shown = orva::bench::programWindow(/*withMouse=*/true, std::move(setup));
   MainWindow& window = *shown;
   if (!orva::bench::readMouse(window)) return 1;
-  Display* display = XOpenDisplay(nullptr);
-  if (display == nullptr) {
+  const std::unique_ptr<Display, int (*)(Display*)> display(XOpenDisplay(nullptr), XCloseDisplay);
+  if (!display) {
     std::fprintf(stderr, "no X display\n");
     return 1;
   }
@@ -98,14 +98,14 @@ int bench(int seconds) {
 
     QListWidget& list = page.events().list();
     PaintSeen painted(list.viewport());
-    const unsigned keycode = XKeysymToKeycode(display, XK_a);
+    const unsigned keycode = XKeysymToKeycode(display.get(), XK_a);
     std::vector<double> latencies;
     const double inputStart = cpuMs();
     QElapsedTimer whole;
     whole.start();
     for (int second = 0; second < seconds && result == 0; ++second) {
       for (const bool down : {true, false}) {
-        const double ms = keyToLine(display, keycode, down, list, painted);
+        const double ms = keyToLine(display.get(), keycode, down, list, painted);
         if (ms < 0) {
           std::fprintf(stderr, "a key change did not reach the list\n");
           result = 1;
@@ -132,7 +132,6 @@ int bench(int seconds) {
     }
     page.toggleRecording();
   }
-  XCloseDisplay(display);
   page.session().library().remove(made.selected);
   return result;
 }
