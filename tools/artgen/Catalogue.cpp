@@ -38,8 +38,7 @@ void add(std::vector<Picture>& all, QString name, QSize size, std::function<QIma
 void addLanguagePictures(std::vector<Picture>& all) {
   for (int lang = 1; lang <= kLanguages; ++lang) {
     const QString prefix = QStringLiteral("L%1_").arg(lang);
-    const bool languagesInHeader = lang == kLanguages;
-    all.push_back({prefix + "BackGround", kWindowSize, true, [=] { return windowBackground(languagesInHeader); }});
+    all.push_back({prefix + "BackGround", kWindowSize, true, windowBackground});
     add(all, prefix + "Back1", kProfilePageSize, profilePage);
     add(all, prefix + "Back2", kPageSize, advancedPage);
     add(all, prefix + "Back3", kPageSize, ledPage);

@@ -18,9 +18,8 @@ constexpr QRectF kContentPanel{20, 134, 990, 418};
 constexpr double kPanelRadius = 8;
 constexpr double kBottomTop = 556;
 constexpr QRectF kPageTabGroove{116, 61, 610, 37};
-constexpr QRectF kLanguageGroove{890, 61, 126, 69};
-// Language 3 lines its three language buttons up in the header instead.
-constexpr QRectF kHeaderLanguageGroove{632, 25, 322, 37};
+// Three language buttons 116 pixels apart, from x = 610.
+constexpr QRectF kLanguageGroove{604, 25, 354, 37};
 constexpr QPointF kBrandOrigin{26, 28};
 constexpr QRectF kWebPlinth{400, 556, 240, 100};
 constexpr double kBracket = 16;
@@ -57,10 +56,10 @@ void drawGroove(QPainter& p, const QRectF& r) {
   p.drawPath(path);
 }
 
-void drawTabStrip(QPainter& p, bool languagesInHeader) {
+void drawTabStrip(QPainter& p) {
   p.fillRect(QRectF(0, kTabTop, kWindowSize.width(), kTabBottom - kTabTop), kSurfaceLow);
   drawGroove(p, kPageTabGroove);
-  drawGroove(p, languagesInHeader ? kHeaderLanguageGroove : kLanguageGroove);
+  drawGroove(p, kLanguageGroove);
 }
 
 void drawCornerBrackets(QPainter& p, const QRectF& r) {
@@ -146,7 +145,7 @@ void drawDialogBox(QPainter& p) {
 
 }  // namespace
 
-QImage windowBackground(bool languagesInHeader) {
+QImage windowBackground() {
   QImage image = opaqueCanvas(kWindowSize, kSurface);
   {
     QPainter p(&image);
@@ -156,7 +155,7 @@ QImage windowBackground(bool languagesInHeader) {
     body.setColorAt(1, kSurfaceLow);
     p.fillRect(image.rect(), body);
     drawHeader(p);
-    drawTabStrip(p, languagesInHeader);
+    drawTabStrip(p);
     drawContentPanel(p);
     drawBottomBar(p);
     drawOuterFrame(p);

@@ -2,7 +2,7 @@
 """Writes the three layout files resources/org1.ini .. org3.ini.
 
 One file per language: 1 English, 2 Russian (longer captions), 3 Chinese
-(shorter captions, three language buttons in the header). A value is either
+(shorter captions). A value is either
 one integer for all three files or a tuple (org1, org2, org3).
 
 Usage: generate_layout.py [resources-folder]
@@ -113,9 +113,9 @@ def buttons():
     b.switch("Btn_B6", 1, 40, 600)
     b.switch("Btn_B7", 1, 160, 600)
     b.note("Language buttons B8, B9, B10")
-    b.switch("Btn_B8", 1, (898, 898, 638), (65, 65, 30))
-    b.switch("Btn_B9", 1, (898, 898, 738), (100, 100, 30))
-    b.switch("Btn_B10", (0, 0, 1), (HIDDEN, HIDDEN, 838), (HIDDEN, HIDDEN, 30))
+    b.switch("Btn_B8", 1, 610, 30)
+    b.switch("Btn_B9", 1, 726, 30)
+    b.switch("Btn_B10", 1, 842, 30)
     b.switch("Btn_B11", 1, 606, 66)
     b.note("Combined advanced and LED page button: not used")
     b.switch("Btn_B12", 0, HIDDEN, HIDDEN)
@@ -136,9 +136,9 @@ def profile_page():
     s.switch("Key3", 1, right, 240)
     s.switch("Key4", 1, left, 240)
     s.switch("Key5", 1, left, 310)
-    s.note("Button 6 (DPI button) and button 7 (right side): the languages' mice differ")
-    s.switch("Key6", (0, 0, 1), left, 380)
-    s.switch("Key7", (1, 1, 0), right, 310)
+    s.note("Button 6 (DPI button) and button 7 (right side)")
+    s.switch("Key6", 1, left, 380)
+    s.switch("Key7", 1, right, 310)
     s.switch("Key8", 1, left, 450)
     s.switch("Key9", 1, right, 380)
     s.note("Profile-switch options below the button columns; option 3 only on profile 2 with gun keys")
@@ -201,31 +201,31 @@ def advanced_page():
     s.key("ScrSpd_Y", 434)
     s.key("ScrSpd_D", 26)
     s.pos("IsScreen", (300, 312, 300), 410)
-    s.note("DPI rows: name, level selector, value, slider, colour swatch; row 7 not offered")
-    rows = [196 + 38 * i for i in range(6)]
+    s.note("DPI rows: name, level selector, value, slider, colour swatch")
+    rows = [196 + 34 * i for i in range(7)]
     for n in range(1, 8):
-        s.pos("DPI%d" % n, 582, rows[n - 1] + 2 if n <= 6 else 9424)
+        s.pos("DPI%d" % n, 582, rows[n - 1] + 2)
     for n in range(1, 8):
-        s.pos("DPI%d_Check" % n, 557, rows[n - 1] + 3 if n <= 6 else 9424)
+        s.pos("DPI%d_Check" % n, 557, rows[n - 1] + 3)
     for n in range(1, 8):
-        s.pos("DPI%d_Value" % n, 630, rows[n - 1] + 4 if n <= 6 else 9424)
+        s.pos("DPI%d_Value" % n, 630, rows[n - 1] + 4)
     for n in range(1, 8):
-        s.pos("DPI%d_Steps" % n, 676, rows[n - 1] if n <= 6 else 9424)
+        s.pos("DPI%d_Steps" % n, 676, rows[n - 1])
         s.key("DPI%d_Steps_D" % n, 18)
     for n in range(1, 8):
-        s.pos("DPI%d_Color" % n, 533, rows[n - 1] + 4 if n <= 6 else 9424)
+        s.pos("DPI%d_Color" % n, 533, rows[n - 1] + 4)
     s.note("Aim key row")
-    s.pos("AIMKey", 574, 426)
-    s.pos("AIMKey_Value", 630, 428)
-    s.pos("AIMKey_Steps", 676, 424)
+    s.pos("AIMKey", 574, 436)
+    s.pos("AIMKey_Value", 630, 438)
+    s.pos("AIMKey_Steps", 676, 434)
     s.key("AIMKey_Steps_D", 18)
     s.note("DPI count box")
-    s.pos("DPI_Count", (684, 700, 650), 466)
+    s.pos("DPI_Count", (684, 700, 650), 472)
     s.value("DPI_Count_Visible", 1)
     s.note("Fire-key headings")
     s.label("Fire_Key_Lable", 135, 161, HEADING, (13, 12, 13), 360)
     s.label("Fire_Key_Count_Lable", 135, 198, TEXT, 11, (74, 60, 74))
-    s.label("Fire_Key_Time_Lable", (262, 250, 262), 198, TEXT, 11, (80, 72, 66))
+    s.label("Fire_Key_Time_Lable", (272, 260, 272), 198, TEXT, 11, (70, 64, 56))
     s.label("Fire_Key_Continue_Lable", (422, 398, 408), 198, TEXT, 11, (88, 110, 100))
     s.note("Pointer headings and options")
     s.label("Mouse_Speed_Lable", 135, 238, HEADING, (13, 12, 13), (160, 172, 160))
@@ -235,8 +235,8 @@ def advanced_page():
     s.label("Mouse_Roll_All_Screen_Lable", (322, 334, 322), 408, TEXT, 10, (190, 178, 190))
     s.note("DPI headings")
     s.label("DPI_Setting_Lable", 539, 161, HEADING, (13, 12, 13), 360)
-    s.label("DPI_Value_Lable", 539, 468, TEXT, 11, (140, 156, 106))
-    s.label("DPI_Note_Lable", 539, 494, DIM, 10, 360)
+    s.label("DPI_Value_Lable", 539, 474, TEXT, 11, (140, 156, 106))
+    s.label("DPI_Note_Lable", 539, 498, DIM, 10, 360)
     s.note("DPI names lbl_DPI1..lbl_DPI7 (placed by the DPI rows above)")
     s.colour("DPI_Lable", TEXT)
     s.key("DPI_Lable_Size", 11)

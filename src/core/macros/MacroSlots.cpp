@@ -75,6 +75,25 @@ bool DeviceMacroSlots::ReadMacroSlot(HidDevice& device, int slot) {
   return true;
 }
 
+bool DeviceMacroSlots::takeReferencedFromMouse(HidDevice& device, const ProfileCodes& profile1,
+                                               const ProfileCodes& profile2, MacroBufferLow& low,
+                                               MacroBufferHigh& high) {
+  const UsedMacroSlots referenced = usedMacroSlots(profile1, profile2);
+  for (int slot = 1; slot <= kMacroSlotCount; ++slot) {
+    if (!referenced[slot - 1]) continue;
+    MacroRecord& copy = slots_[slot - 1];
+    if (const auto& held = heldByMouse_[slot - 1]) {
+      copy = *held;
+      if (slot <= kCheckedMacroSlots) checkSlot(copy);
+    } else {
+      copy = MacroRecord{};  // so that the read takes the mouse's record
+      if (!ReadMacroSlot(device, slot)) return false;
+    }
+    copy.toBytes(slotIn(low, high, slot));
+  }
+  return true;
+}
+
 void DeviceMacroSlots::RefreshBaseMacroBuf(MacroBufferLow& low, MacroBufferHigh& high) const {
   for (int slot = 1; slot <= kMacroSlotCount; ++slot) slots_[slot - 1].toBytes(slotIn(low, high, slot));
 }

@@ -62,6 +62,17 @@ class DeviceMacroSlots {
   // (an assignment not applied yet) stays. False when the read failed.
   bool ReadMacroSlot(HidDevice& device, int slot);
 
+  // After a read of the parameters alone, which leaves the macro areas
+  // out: every slot that a code of either profile names takes what the
+  // mouse holds there, the record known from it when there is one (a copy
+  // assigned since, but not applied, goes with the codes that named it),
+  // else the slot read from the mouse now; the slots taken go into the
+  // macro buffers too. So a button names its macro after every read. Runs
+  // inside an open command sequence; false at the first read that failed
+  // (the slots read until then stay taken).
+  bool takeReferencedFromMouse(HidDevice& device, const ProfileCodes& profile1, const ProfileCodes& profile2,
+                               MacroBufferLow& low, MacroBufferHigh& high);
+
   // The six slots back into the macro buffers.
   void RefreshBaseMacroBuf(MacroBufferLow& low, MacroBufferHigh& high) const;
 

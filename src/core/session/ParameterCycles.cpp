@@ -103,6 +103,12 @@ ReadResult readCycle(ParameterState& state, HidDevice& device, bool full) {
     state.DataBuf = read;  // a parameters-only read leaves 255..2047 at 0xFF
     result.repaired = TakeInImage(state, full, /*heldByMouse=*/full);
     result.ok = true;
+    // The macros the buttons name, which a parameters-only read leaves out;
+    // a slot that cannot be read only goes unnamed.
+    if (!full) {
+      state.macroSlots.takeReferencedFromMouse(device, state.ProfileCodes1, state.ProfileCodes2,
+                                               state.macroBufferLow, state.macroBufferHigh);
+    }
   }
   closeSequence(device);
   return result;

@@ -1,4 +1,5 @@
 // The rows of every page (see PageControls.h).
+#include "core/skin/Languages.h"
 #include "core/skin/PageControls.h"
 
 #include <array>
@@ -446,9 +447,12 @@ std::vector<Row> commonButtonRows(PageId page, const PageContext& context) {
       pageButton("Macro", "B11", page == PageId::MacroInsert ? page : PageId::Macro, "Str014"),
       familyB("Save", "B6", "BtnS_01", "Str009"),
       familyB("Load", "B7", "BtnS_01", "Str010"),
-      familyB("Lang1", "B8", language(1), "Str011"),
-      familyB("Lang2", "B9", language(2), "Str012"),
-      familyB("Lang3", "B10", language(3), "Str013"),
+      // Each language button reads in the language it switches to, as that
+      // language's own table names it: the tables name the other languages
+      // inconsistently, and a reader must find their own whatever is shown.
+      familyB("Lang1", "B8", language(1), "=" + languageTable(1).text("Str011")),
+      familyB("Lang2", "B9", language(2), "=" + languageTable(2).text("Str012")),
+      familyB("Lang3", "B10", language(3), "=" + languageTable(3).text("Str013")),
       Row{.name = "Img_Web", .kind = Button, .picture = "WebS_01", .dx = context.webX,
           .dy = context.webY},
   };

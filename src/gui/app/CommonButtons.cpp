@@ -21,15 +21,9 @@ const ButtonLook kLookA{"BtnS_01", "BtnS_02", "BtnS_03", ""};
 const ButtonLook kLookPage{"SetS_01", "SetS_02", "", "SetS_03"};
 const ButtonLook kLookLanguage{"Lang_01", "Lang_02", "", "Lang_03"};
 
+// In the order Tab walks them: the page buttons, then the buttons that act
+// on the mouse, the languages, and the window's own last.
 const ButtonRow kButtonRows[] = {
-    {CommonAction::Confirm, "Confirm", kLookA},
-    {CommonAction::Apply, "Apply", kLookA},
-    {CommonAction::Read, "Read", kLookA},
-    {CommonAction::Default1, "Confirm1", kLookA},
-    {CommonAction::Default2, "Confirm2", kLookA},
-    {CommonAction::Default3, "Confirm3", kLookA},
-    {CommonAction::Exit, "Exit", {"ExitS_01", "ExitS_02", "", ""}},
-    {CommonAction::Minimise, "Mini", {"MiniS_01", "MiniS_02", "", ""}},
     {PageId::Profile1, "Main", kLookPage},
     {PageId::Profile2, "Second", kLookPage},
     {PageId::Advanced, "Adv", kLookPage},
@@ -37,12 +31,20 @@ const ButtonRow kButtonRows[] = {
     {PageId::Macro, "Macro", kLookPage},
     // The engineering page has no place in the layouts and is never offered.
     {CommonAction::Engineer, "Engineer", kLookPage},
+    {CommonAction::Apply, "Apply", kLookA},
+    {CommonAction::Confirm, "Confirm", kLookA},
+    {CommonAction::Read, "Read", kLookA},
+    {CommonAction::Default1, "Confirm1", kLookA},
+    {CommonAction::Default2, "Confirm2", kLookA},
+    {CommonAction::Default3, "Confirm3", kLookA},
     {CommonAction::Save, "Save", kLookA},
     {CommonAction::Load, "Load", kLookA},
     {CommonAction::Lang1, "Lang1", kLookLanguage},
     {CommonAction::Lang2, "Lang2", kLookLanguage},
     {CommonAction::Lang3, "Lang3", kLookLanguage},
     {CommonAction::Web, "Web", {"WebS_01", "WebS_03", "WebS_02", ""}},
+    {CommonAction::Minimise, "Mini", {"MiniS_01", "MiniS_02", "", ""}},
+    {CommonAction::Exit, "Exit", {"ExitS_01", "ExitS_02", "", ""}},
 };
 
 // The page controls' row of the button with `stem`; none for a button the
@@ -64,6 +66,7 @@ CommonButtons::CommonButtons(QWidget* parent, CaptionRoller& roller) : QObject(p
   for (const ButtonRow& row : kButtonRows) {
     auto* button = new SkinnedButton(row.look, parent);
     button->setObjectName(QString("Btn_%1").arg(row.stem));
+    button->setFocusable(true);
     described_.push_back(describedRow(row.stem));
     if (placedByLayout(described_.back())) roller.attach(button);
     if (const auto* page = std::get_if<PageId>(&row.does)) {
@@ -113,7 +116,10 @@ void CommonButtons::applyTexts(const LanguageTable& table) {
     font.setFamily(family);
     b->setFont(font);
     const std::optional<Row>& row = described_[i];
-    if (row && !row->caption.empty()) b->setCaption(QString::fromStdString(table.text(row->caption)));
+    if (!row || row->caption.empty()) continue;
+    // A literal ("=English") or a language key.
+    const std::string& caption = row->caption;
+    b->setCaption(QString::fromStdString(caption.starts_with('=') ? caption.substr(1) : table.text(caption)));
   }
   button(CommonAction::Engineer)->setCaption("Engineer");
 }

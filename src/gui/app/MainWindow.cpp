@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -24,6 +25,7 @@
 #include "gui/device/jobs/WriteImageJob.h"
 #include "gui/dialogs/MessageDialog.h"
 #include "gui/widgets/SkinPictures.h"
+#include "gui/widgets/ProgramTexts.h"
 #include "gui/widgets/SkinStyle.h"
 #include "gui/widgets/WindowDragger.h"
 #include "gui/widgets/WindowShape.h"
@@ -90,15 +92,18 @@ MainWindow::MainWindow(const OrgSettings& org, std::unique_ptr<DeviceBackend> ba
   connect(&document_, &Document::changed, this, &MainWindow::documentChanged);
   // The cover: clicks on it go to the window (which is dragged by it), never
   // to the page's controls under it.
-  cover_ = new QWidget(this);
+  cover_ = new Cover(this);
   cover_->setObjectName("Disable_All");
   cover_->setGeometry(0, 0, BaseWidth_, BaseHeight_);
   dragger->watch(cover_);
+  // Installed after the dragger's, so it sees a press first: one on a
+  // control under the cover says why nothing happens.
+  cover_->installEventFilter(this);
 
   lbl_Content_ = new QLabel(this);
   lbl_Content_->setObjectName("lbl_Content");
   lbl_Content_->setStyleSheet("color: #8a93a0;");
-  lbl_Content_->setGeometry(kHintLine.x(), kHintLine.y(), 360, 18);
+  lbl_Content_->setGeometry(kHintLine.x(), kHintLine.y(), BaseWidth_ - 2 * kHintLine.x(), 18);
   lbl_Content_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
   // The common buttons stay above the cover: without a mouse they still
@@ -158,7 +163,12 @@ void MainWindow::onCommon(CommonAction action) {
       return;
     case CommonAction::Read:
       if (inCycle() || !deviceGate()) return;
-      controller_->submit(std::make_shared<ReadJob>());
+      HideAllMenu();
+      // A read replaces the edits Apply would write: the user says first.
+      askUnapplied(ProgramText::AskApplyBeforeRead, [this](bool applyFirst) {
+        if (applyFirst) controller_->submit(std::make_shared<ApplyJob>(false));
+        controller_->submit(std::make_shared<ReadJob>());
+      });
       return;
     case CommonAction::Default1:
     case CommonAction::Default2:
@@ -167,8 +177,15 @@ void MainWindow::onCommon(CommonAction action) {
       afterPress([this, n] {
         if (!deviceGate()) return;
         HideAllMenu();
-        const std::string file = "ORVA31xData_Cfg" + std::to_string(n) + ".bin";
-        controller_->submit(WriteImageJob::defaults(n, dataFilePath(org_, appFolder_, file)));
+        // Every setting of the mouse is replaced: asked first (what it held
+        // is kept as a backup either way).
+        const QStringList answers{text("Str002"), text("Str422")};
+        askQuestion(programText(ProgramText::AskReset, LanguageIndex_), answers, LanguageIndex_, this,
+                    [this, n](int answer) {
+                      if (answer != 0 || inCycle()) return;
+                      const std::string file = "ORVA31xData_Cfg" + std::to_string(n) + ".bin";
+                      controller_->submit(WriteImageJob::defaults(n, dataFilePath(org_, appFolder_, file)));
+                    });
       });
       return;
     }
@@ -199,9 +216,24 @@ void MainWindow::afterPress(std::function<void()> work) {
   });
 }
 
+QString MainWindow::text(const char* key) const { return QString::fromStdString(texts_.text(key)); }
+
+void MainWindow::askUnapplied(ProgramText question, std::function<void(bool applyFirst)> then) {
+  if (!controller_->mouseOpen() || !document_.differsFromMouse()) {
+    then(false);
+    return;
+  }
+  const QStringList answers{text("Str001"), programText(ProgramText::Discard, LanguageIndex_), text("Str422")};
+  askQuestion(programText(question, LanguageIndex_), answers, LanguageIndex_, this,
+              [this, then = std::move(then)](int answer) {
+                if (answer < 2 && !inCycle()) then(answer == 0);
+              });
+}
+
 bool MainWindow::deviceGate() {
   if (controller_->mouseOpen()) return true;
-  showMessage("Str020", {}, {});
+  // "Finding the specified device" alone reads like progress: say why.
+  showMessage("Str020", programText(ProgramText::NoMouseDetail, LanguageIndex_), {});
   return false;
 }
 
@@ -237,17 +269,19 @@ void MainWindow::loadProfile() {
 }
 
 void MainWindow::openWeb() {
-  // Handed to the desktop as an address, never to a shell.
-  if (org_.Web_Enable) QDesktopServices::openUrl(QUrl(QString::fromStdString(org_.Web)));
+  // Handed to the desktop as an address, never to a shell; a desktop that
+  // has no browser for it is named rather than the click doing nothing.
+  if (!org_.Web_Enable) return;
+  const QString address = QString::fromStdString(org_.Web);
+  if (!QDesktopServices::openUrl(QUrl(address))) {
+    message(programText(ProgramText::NoBrowser, LanguageIndex_).arg(address));
+  }
 }
 
 // ---------------------------------------------------------------- pages
 
 void MainWindow::pageButtonClicked(PageId page) {
-  if (!controller_->mouseOpen()) {
-    showMessage("Str020", {}, {});
-    return;
-  }
+  if (!deviceGate()) return;
   if (NoDeviceState_) return;
   HideAllMenu();
   showPage(page);
@@ -306,18 +340,20 @@ void MainWindow::documentChanged() {
 
 void MainWindow::markApply() {
   buttons_->button(CommonAction::Apply)->setMark(document_.differsFromMouse() ? markColour_ : QColor());
+  showHint();
 }
 
 // ---------------------------------------------------------------- skin and language
 
 void MainWindow::Btn_LangClick(int language) {
+  HideAllMenu();  // the menus stand on the window and would keep the old layout
   for (int n = 1; n <= kLanguageCount; ++n) {
     buttons_->button(kLanguageButtons[n - 1])->setSelected(n == language);
   }
   LanguageIndex_ = language;
   ApplySkin(language);
   RefreshAPPage();
-  showHint();
+  showNoMouse();
 }
 
 void MainWindow::ApplySkin(int language) {
@@ -377,6 +413,25 @@ void MainWindow::cover(bool covered) {
 void MainWindow::mouseOpenChanged(bool open) {
   // The web button's picture follows the pointer only while a mouse is open.
   buttons_->button(CommonAction::Web)->setFollowsPointer(open);
+  showNoMouse();
+}
+
+void MainWindow::showNoMouse() {
+  const bool none = !controller_ || !controller_->mouseOpen();
+  cover_->setCaption(none ? programText(ProgramText::NoMouseCaption, LanguageIndex_) : QString());
+  showHint();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != cover_ || event->type() != QEvent::MouseButtonPress || inCycle() || controller_->mouseOpen()) {
+    return false;
+  }
+  const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+  const WindowPage* page = NoDeviceState_ ? pages_.front() : pageWidget(current_);
+  if (!page->childAt(page->mapFrom(this, at))) return false;  // the background: the window is dragged
+  HideAllMenu();
+  deviceGate();
+  return true;
 }
 
 void MainWindow::deviceChecked(const DevInfo& info) {
@@ -385,11 +440,15 @@ void MainWindow::deviceChecked(const DevInfo& info) {
 }
 
 void MainWindow::showHint() {
-  if (!pointerHint_.isEmpty() || !deviceCheck_) {
-    lbl_Content_->setText(pointerHint_);
-    return;
+  QString hint = pointerHint_;
+  if (hint.isEmpty() && deviceCheck_) hint = deviceHint(*deviceCheck_, LanguageIndex_);
+  if (hint.isEmpty() && controller_ && !controller_->mouseOpen()) {
+    hint = programText(ProgramText::NoMouseHint, LanguageIndex_);
   }
-  lbl_Content_->setText(deviceHint(*deviceCheck_, LanguageIndex_));
+  if (hint.isEmpty() && document_.differsOnlyInActiveProfile()) {
+    hint = programText(ProgramText::ActiveProfileMark, LanguageIndex_);
+  }
+  lbl_Content_->setText(hint);
 }
 
 bool MainWindow::isCovered() const { return cover_->isVisibleTo(this); }
@@ -456,7 +515,22 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  // Nothing is written on the way out; a running cycle is let finish.
+  // Changes the mouse does not hold yet are not dropped without a word:
+  // the user applies them (the window closes once they are written),
+  // discards them or stays.
+  if (!closeConfirmed_ && !inCycle() && controller_->mouseOpen() && document_.differsFromMouse()) {
+    event->ignore();
+    askUnapplied(ProgramText::AskApplyBeforeClose, [this](bool applyFirst) {
+      if (applyFirst) {
+        controller_->submit(std::make_shared<ApplyJob>(/*thenClose=*/true));
+        return;
+      }
+      closeConfirmed_ = true;
+      close();
+    });
+    return;
+  }
+  // Nothing else is written on the way out; a running cycle is let finish.
   hide();
   loading_->hideLoading();
   event->accept();

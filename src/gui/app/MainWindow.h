@@ -25,7 +25,9 @@
 #include "gui/device/DeviceView.h"
 #include "gui/document/Document.h"
 #include "gui/pages/PageTable.h"
+#include "gui/widgets/ProgramTexts.h"
 #include "gui/widgets/CaptionRoller.h"
+#include "gui/widgets/Cover.h"
 #include "platform/link/DeviceBackend.h"
 
 namespace orva::gui {
@@ -70,6 +72,7 @@ class MainWindow : public QWidget, private DeviceView {
 
  protected:
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
@@ -82,6 +85,11 @@ class MainWindow : public QWidget, private DeviceView {
   bool deviceGate();
   // A cycle is running: the window is covered and device buttons wait.
   bool inCycle() const;
+  QString text(const char* key) const;
+  // Asks `question` when Apply would change the mouse: Apply (then(true)),
+  // Discard (then(false)) or Cancel (nothing). Without such changes, then(false)
+  // at once.
+  void askUnapplied(ProgramText question, std::function<void(bool applyFirst)> then);
   void saveProfile();
   void loadProfile();
   void openWeb();
@@ -115,6 +123,8 @@ class MainWindow : public QWidget, private DeviceView {
   // The hint line: the hint of the control under the pointer, else what is
   // wrong with a connected mouse.
   void showHint();
+  // The cover says so while no mouse is open; so does the hint line.
+  void showNoMouse();
   void readFinished() override;
   void closeWindow() override;
 
@@ -136,6 +146,7 @@ class MainWindow : public QWidget, private DeviceView {
   bool NoDeviceState_ = false;
   bool cycleCovering_ = false;
   bool prepared_ = false;
+  bool closeConfirmed_ = false;  // the user chose to drop unapplied changes
   std::optional<DevInfo> deviceCheck_;  // the last readiness and identity check, until the mouse is lost
   QString pointerHint_;
 
@@ -144,7 +155,7 @@ class MainWindow : public QWidget, private DeviceView {
   std::vector<PageRow> pageTable_;
   std::vector<WindowPage*> pages_;  // by row of the page table
   QColor markColour_;
-  QWidget* cover_ = nullptr;
+  Cover* cover_ = nullptr;
   CommonButtons* buttons_ = nullptr;
   QLabel* lbl_Content_ = nullptr;
   LoadingWindow* loading_ = nullptr;

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QListWidget>
 
+#include "core/keys/KeyCode.h"
 #include "core/skin/Languages.h"
 #include "gui/assign/MenuPlacement.h"
 #include "gui/widgets/SkinStyle.h"
@@ -75,11 +77,12 @@ QString caption(const LanguageTable& texts, int number) {
 
 }  // namespace
 
-KeyMenu::KeyMenu(const SpecialMenuLayout& special, QWidget* page) : QObject(page), page_(page) {
-  main_ = new MenuPanel("Pnl_Main", page);
+KeyMenu::KeyMenu(const SpecialMenuLayout& special, QWidget* page)
+    : QObject(page), page_(page), host_(page->window()) {
+  main_ = new MenuPanel("Pnl_Main", host_);
   const char* subNames[] = {"Pnl_MseKey", "Pnl_Special", "Pnl_Media", "Pnl_WWW", "Pnl_MyPC", "Pnl_CPIKey"};
-  for (int tag = kTagStandard; tag <= kTagCpi; ++tag) subs_[tag - 1] = new MenuPanel(subNames[tag - 1], page);
-  macroList_ = new QListWidget(page);
+  for (int tag = kTagStandard; tag <= kTagCpi; ++tag) subs_[tag - 1] = new MenuPanel(subNames[tag - 1], host_);
+  macroList_ = new QListWidget(host_);
   macroList_->setObjectName("LB_Name");
   macroList_->setMouseTracking(true);
   macroList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -93,6 +96,7 @@ KeyMenu::KeyMenu(const SpecialMenuLayout& special, QWidget* page) : QObject(page
   }
   macroList_->installEventFilter(this);
   connect(macroList_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    if (!(item->flags() & Qt::ItemIsEnabled)) return;  // "no macros yet"
     const int row = macroList_->row(item);
     close();
     emit macroChosen(row);
@@ -163,20 +167,95 @@ void KeyMenu::setMainHeight(int height) {
   main_->resize(mainWidth_, mainHeight_);
 }
 
-void KeyMenu::setMacroNames(const QStringList& names) {
+void KeyMenu::setMacroNames(const QStringList& names, const QString& emptyText) {
   macroList_->clear();
   macroList_->addItems(names);
+  if (names.isEmpty()) {
+    auto* none = new QListWidgetItem(emptyText, macroList_);
+    none->setFlags(Qt::NoItemFlags);
+  }
 }
 
-void KeyMenu::open(const QRect& label) {
+void KeyMenu::open(const QRect& label, const std::string& current, std::uint8_t aimValue, const QString& caption) {
   close();
-  main_->move(mainMenuPosition(label, main_->size(), background()));
+  keyboardUsed_ = false;
+  place(main_, mainMenuPosition(label, main_->size(), background()));
+  main_->setSubMenusLeft(subMenusLeft(false));
+  subs_[kTagSpecial - 1]->setSubMenusLeft(subMenusLeft(true));
+  mark(current, aimValue, caption);
   main_->show();
   main_->raise();
   main_->setFocus();
 }
 
+void KeyMenu::mark(const std::string& current, std::uint8_t aimValue, const QString& caption) {
+  for (MenuPanel* p : panels()) p->setMarked(-1);
+  for (int row = 0; row < macroList_->count(); ++row) {
+    QFont face = macroList_->font();
+    face.setBold(false);
+    macroList_->item(row)->setFont(face);
+  }
+  const auto markTag = [](MenuPanel* panel, int tag) {
+    for (int i = 0; i < static_cast<int>(panel->entries().size()); ++i) {
+      if (panel->entries()[i].tag == tag) {
+        panel->setMarked(i);
+        return true;
+      }
+    }
+    return false;
+  };
+  if (current.size() != 6) return;
+  const std::string type = current.substr(0, 2);
+  if (type == "02") {
+    markTag(main_, kTagAssembly);
+  } else if (type == "0C") {
+    markTag(main_, kTagFireMacro);
+  } else if (type == "06" || type == "0E") {
+    markTag(main_, kTagMacro);
+    for (QListWidgetItem* item : macroList_->findItems(caption, Qt::MatchExactly)) {
+      QFont face = item->font();
+      face.setBold(true);
+      item->setFont(face);
+    }
+  } else {
+    // A fixed function: the entry whose tag gives the code, and the way to it.
+    for (int tag : {kTagStandard, kTagMedia, kTagWeb, kTagOthers, kTagCpi, kTagSpecial}) {
+      MenuPanel& sub = panel(tag);
+      for (int i = 0; i < static_cast<int>(sub.entries().size()); ++i) {
+        const MenuEntry& entry = sub.entries()[i];
+        if (entry.opensSubMenu || TagToCode(entry.tag, aimValue) != current) continue;
+        sub.setMarked(i);
+        if (tag == kTagCpi) {
+          markTag(&panel(kTagSpecial), kTagCpi);
+          markTag(main_, kTagSpecial);
+        } else {
+          markTag(main_, tag);
+        }
+        return;
+      }
+    }
+  }
+}
+
+QRect KeyMenu::onPage(const QWidget* panel) const {
+  return QRect(page_->mapFrom(host_, panel->pos()), panel->size());
+}
+
+void KeyMenu::place(QWidget* panel, const QPoint& onPage) { panel->move(page_->mapTo(host_, onPage)); }
+
+bool KeyMenu::subMenusLeft(bool fromSpecial) const {
+  int rightEdge = onPage(main_).right() + 1 + specialWidth_;
+  if (fromSpecial) rightEdge += subs_[kTagCpi - 1]->width();
+  return rightEdge >= background().width();
+}
+
 void KeyMenu::close() {
+  const QWidget* focus = QApplication::focusWidget();
+  const bool hadFocus = focus && (focus == macroList_ || qobject_cast<const MenuPanel*>(focus));
+  // The keyboard's user sees where the focus landed; the pointer's does not.
+  if (hadFocus && opener_ && opener_->isVisible()) {
+    opener_->setFocus(keyboardUsed_ ? Qt::ShortcutFocusReason : Qt::OtherFocusReason);
+  }
   main_->hide();
   main_->setHighlighted(-1);
   hideSubMenus();
@@ -194,9 +273,9 @@ void KeyMenu::hideSubMenus() {
 
 void KeyMenu::showSubMenu(MenuPanel* parent, int index, QWidget* sub) {
   const QRect item = parent->entryRect(index);
-  int rightEdge = main_->x() + main_->width() + specialWidth_;
+  int rightEdge = onPage(main_).right() + 1 + specialWidth_;
   if (parent != main_) rightEdge += sub->width();  // the DPI keys beside the special keys
-  sub->move(subMenuPosition(parent->geometry(), item, sub->size(), rightEdge, background()));
+  place(sub, subMenuPosition(onPage(parent), item, sub->size(), rightEdge, background()));
   sub->show();
   sub->raise();
 }
@@ -251,6 +330,7 @@ QWidget* KeyMenu::subMenuOf(MenuPanel* panel, int tag) {
 }
 
 bool KeyMenu::key(QObject* watched, int key) {
+  keyboardUsed_ = true;
   if (key == Qt::Key_Escape) {
     close();
     return true;
@@ -261,7 +341,8 @@ bool KeyMenu::key(QObject* watched, int key) {
       main_->setFocus();
       return true;
     }
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && macroList_->currentRow() >= 0) {
+    const QListWidgetItem* item = macroList_->currentItem();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && item && (item->flags() & Qt::ItemIsEnabled)) {
       const int row = macroList_->currentRow();
       close();
       emit macroChosen(row);

@@ -6,9 +6,12 @@
 // choice does to the button is the opener's business.
 
 #include <array>
+#include <cstdint>
+#include <string>
 #include <optional>
 
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 #include <QStringList>
 
@@ -36,20 +39,30 @@ inline constexpr int kTagFireMacro = 11;
 class KeyMenu : public QObject {
   Q_OBJECT
  public:
-  // The panels are children of `page`, which covers the window's background.
+  // `page` covers the window's background; positions are the page's. The
+  // panels are children of the page's window, so that they stand above
+  // every control of it, the buttons every page carries included.
   KeyMenu(const SpecialMenuLayout& special, QWidget* page);
 
   void applyLayout(const LayoutFile& layout);
   void applyTexts(const LanguageTable& texts);
   // The main menu's height: it hides the fire-macro entry when too low for it.
   void setMainHeight(int height);
-  void setMacroNames(const QStringList& names);
+  // The library's names; with none, the macro sub-menu offers only
+  // `emptyText`, greyed.
+  void setMacroNames(const QStringList& names, const QString& emptyText);
 
   // Opens the main menu from the label at `label` (page coordinates) and
-  // takes the keyboard.
-  void open(const QRect& label);
+  // takes the keyboard. `current`: the code of the button's function, whose
+  // entry (and the entries leading to it) are marked; `aimValue` completes
+  // the aim key's code; a macro is marked by `caption`, the button's name.
+  void open(const QRect& label, const std::string& current = {}, std::uint8_t aimValue = 0,
+            const QString& caption = {});
   // Hides every panel.
   void close();
+  // Where the focus goes back when the menu closes while it has the focus:
+  // the label it was opened from.
+  void returnFocusTo(QWidget* opener) { opener_ = opener; }
 
   MenuPanel& panel(int tag);  // kTagStandard.. or 0 for the main menu
   QListWidget& macroList() { return *macroList_; }
@@ -78,8 +91,19 @@ class KeyMenu : public QObject {
   // What entry `tag` of `panel` opens.
   QWidget* subMenuOf(MenuPanel* panel, int tag);
   QSize background() const;
+  // Page coordinates of a panel, and placing one there.
+  QRect onPage(const QWidget* panel) const;
+  void place(QWidget* panel, const QPoint& onPage);
+  // Marks the entries that lead to `current`'s function.
+  void mark(const std::string& current, std::uint8_t aimValue, const QString& caption);
+  // Whether the sub-menus of the main menu (and of the special keys) open to
+  // its left, as showSubMenu places them.
+  bool subMenusLeft(bool fromSpecial) const;
 
   QWidget* page_;
+  QWidget* host_;
+  QPointer<QWidget> opener_;
+  bool keyboardUsed_ = false;  // since the menu opened
   MenuPanel* main_;
   std::array<MenuPanel*, 6> subs_{};  // by tag 1..6
   QListWidget* macroList_;

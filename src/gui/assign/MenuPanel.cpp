@@ -13,6 +13,7 @@ constexpr int kInset = 2;
 constexpr int kGap = 5;
 constexpr int kArrowWidth = 24;
 constexpr int kTextIndent = 4;
+constexpr int kMarkWidth = 3;
 
 }  // namespace
 
@@ -43,6 +44,18 @@ void MenuPanel::setStyle(const QFont& font, const MenuColours& colours) {
 void MenuPanel::setHighlighted(int index) {
   if (highlighted_ == index) return;
   highlighted_ = index;
+  update();
+}
+
+void MenuPanel::setMarked(int index) {
+  if (marked_ == index) return;
+  marked_ = index;
+  update();
+}
+
+void MenuPanel::setSubMenusLeft(bool left) {
+  if (subMenusLeft_ == left) return;
+  subMenusLeft_ = left;
   update();
 }
 
@@ -82,11 +95,18 @@ void MenuPanel::paintEvent(QPaintEvent*) {
     const QRect box = entryRect(i);
     const bool lit = i == highlighted_;
     if (lit) p.fillRect(box, colours_.hoverBack);
+    // The current function: a bar in the highlight colour and bold text.
+    const bool current = i == marked_;
+    if (current) p.fillRect(QRect(box.left(), box.top(), kMarkWidth, box.height()), colours_.hoverBack.lighter(160));
+    QFont face = font();
+    face.setBold(current);
+    p.setFont(face);
     p.setPen(lit ? colours_.hoverText : colours_.text);
-    p.drawText(box.adjusted(kTextIndent, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, entries_[i].caption);
+    p.drawText(box.adjusted(kTextIndent, 0, entries_[i].opensSubMenu ? -kArrowWidth : 0, 0),
+               Qt::AlignLeft | Qt::AlignVCenter, entries_[i].caption);
     if (entries_[i].opensSubMenu) {
       p.drawText(QRect(width() - kArrowWidth, box.top(), kArrowWidth - kInset, box.height()), Qt::AlignCenter,
-                 ">>");
+                 subMenusLeft_ ? "<<" : ">>");
     }
   }
 }

@@ -48,6 +48,12 @@ class MenuPanel : public QFrame {
   bool offered(int index) const;
   // The entries offered, which come first.
   int offeredCount() const;
+  // The entry of the button's current function (and the entries leading to
+  // it) carry a mark; -1: none.
+  void setMarked(int index);
+  int marked() const { return marked_; }
+  // Where this panel's sub-menus open: the arrows point that way.
+  void setSubMenusLeft(bool left);
   // The arrow keys: highlights the next (or previous) offered entry, round
   // from the last to the first; the entry highlighted, -1 when none is offered.
   int stepHighlight(bool down);
@@ -68,6 +74,8 @@ class MenuPanel : public QFrame {
   std::vector<MenuEntry> entries_;
   int entryHeight_ = 24;
   int highlighted_ = -1;
+  int marked_ = -1;
+  bool subMenusLeft_ = false;
   MenuColours colours_;
 };
 

@@ -13,6 +13,14 @@ bool Document::differsFromMouse() const {
   return false;
 }
 
+bool Document::differsOnlyInActiveProfile() const {
+  if (mouseHolds_ != MouseHolds::Known) return false;
+  Settings shown = settingsOf(params_);
+  if (shown == held_) return false;
+  shown.model.cb_KeyMode = held_.model.cb_KeyMode;
+  return shown == held_;
+}
+
 void Document::edit(const std::function<void(ParameterState&)>& change) {
   change(params_);
   emit changed();

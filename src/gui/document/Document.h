@@ -31,6 +31,8 @@ class Document : public QObject {
   // from those last read, applied or written, or a write broke off so that
   // no one knows what it holds. False without a mouse.
   bool differsFromMouse() const;
+  // It does so only because the profile shown is not the mouse's active one.
+  bool differsOnlyInActiveProfile() const;
 
   // A page's edit: `change` edits the working copy, then `changed` follows.
   void edit(const std::function<void(ParameterState&)>& change);

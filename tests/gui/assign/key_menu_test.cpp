@@ -12,6 +12,7 @@
 #include "core/skin/LayoutFile.h"
 #include "gui/assign/MenuPlacement.h"
 #include "gui/dialogs/DialogFrame.h"
+#include "gui/device/jobs/ReadJob.h"
 #include "gui/pages/profile/ProfilePage.h"
 #include "support/PointerEvents.h"
 #include "support/TempFolder.h"
@@ -118,6 +119,123 @@ TEST(KeyMenu, OffersWhatTheSettingsAndTheProfileAllow) {
   click(profilePage(w).key(2));
   EXPECT_TRUE(main.offered(fire));
   EXPECT_EQ(main.entries()[0].caption, " * Standard Mouse Keys");
+}
+
+// What the pointer meets at the middle of entry `index` of `panel`: the
+// entry itself, inside the window's shape, above every other control.
+void expectOnTop(MainWindow& w, const QWidget& panel, const QRect& entry, const std::string& what) {
+  const QPoint centre = panel.mapTo(&w, entry.center());
+  EXPECT_TRUE(w.mask().isEmpty() || w.mask().contains(centre)) << what << ": outside the window's shape";
+  const QWidget* found = w.childAt(centre);
+  EXPECT_TRUE(found == &panel || (found && found->parentWidget() == &panel))
+      << what << ": under " << (found ? found->objectName().toStdString() : "nothing");
+}
+
+void expectEntriesOnTop(MainWindow& w, MenuPanel& panel, const std::string& where) {
+  for (int i = 0; i < panel.offeredCount(); ++i) {
+    const std::string what = where + " " + panel.entries()[i].name.toStdString();
+    expectOnTop(w, panel, panel.entryRect(i), what);
+    EXPECT_EQ(panel.entryAt(panel.entryRect(i).center()), i) << what;
+  }
+}
+
+// Opens sub-menu entry `index` of `panel` as the pointer does.
+void hover(MenuPanel& panel, int index) {
+  const QPoint at = panel.entryRect(index).center();
+  QMouseEvent move(QEvent::MouseMove, at, panel.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(&panel, &move);
+}
+
+TEST(KeyMenu, EveryEntryStandsAboveTheWindowsControlsFromEveryLabel) {
+  orva::test::TempFolder folder;
+  MacroLibrary library(folder / "Macro.bin");
+  ASSERT_TRUE(library.CheckPCMacro().fileError.empty());
+  ASSERT_EQ(library.newMacro("Jump").status, MacroLibraryStatus::Done);
+  ASSERT_EQ(library.newMacro("Run").status, MacroLibraryStatus::Done);
+  OrgSettings org = shippedSettings();
+  org.Path = (folder / "").string();
+  WindowRig rig(true, org);
+  ASSERT_TRUE(rig.firstPoll());
+  MainWindow& w = *rig.window;
+  ProfilePage& page = profilePage(w);
+  KeyMenu& menu = page.menu();
+  MenuPanel& main = menu.panel(0);
+  for (int language = 1; language <= 3; ++language) {
+    w.Btn_LangClick(language);
+    for (PageId profile : {PageId::Profile1, PageId::Profile2}) {
+      w.pageButtonClicked(profile);
+      for (int n = 1; n <= kButtons; ++n) {
+        if (!page.key(n)->isVisible()) continue;
+        const std::string where = "language " + std::to_string(language) + " profile " +
+                                  std::to_string(profile == PageId::Profile2 ? 2 : 1) + " Key" + std::to_string(n);
+        click(page.key(n));
+        ASSERT_TRUE(main.isVisible()) << where;
+        expectEntriesOnTop(w, main, where);
+        for (int i = 0; i < main.offeredCount(); ++i) {
+          const MenuEntry& entry = main.entries()[i];
+          if (!entry.opensSubMenu) continue;
+          hover(main, i);
+          const std::string at = where + " " + entry.name.toStdString() + " >";
+          if (entry.tag == kTagMacro) {
+            QListWidget& list = menu.macroList();
+            ASSERT_TRUE(list.isVisible()) << at;
+            for (int row = 0; row < list.count(); ++row) {
+              expectOnTop(w, *list.viewport(), list.visualItemRect(list.item(row)), at + " row " + std::to_string(row));
+            }
+            continue;
+          }
+          MenuPanel& sub = menu.panel(entry.tag);
+          ASSERT_TRUE(sub.isVisible()) << at;
+          expectEntriesOnTop(w, sub, at);
+          if (entry.tag != kTagSpecial) continue;
+          const int dpi = entryIndex(sub, "Key_CPIKey");
+          hover(sub, dpi);
+          ASSERT_TRUE(menu.panel(kTagCpi).isVisible()) << at;
+          expectEntriesOnTop(w, menu.panel(kTagCpi), at + " Key_CPIKey >");
+        }
+        menu.close();
+      }
+    }
+  }
+}
+
+TEST(KeyMenu, MarksTheButtonsFunctionAndSaysWhenTheLibraryIsEmpty) {
+  orva::test::TempFolder folder;
+  OrgSettings org = shippedSettings();
+  org.Path = (folder / "").string();  // an empty library is made there
+  WindowRig rig(true, org);
+  ASSERT_TRUE(rig.firstPoll());
+  MainWindow& w = *rig.window;
+  ProfilePage& page = profilePage(w);
+  KeyMenu& menu = page.menu();
+  MenuPanel& main = menu.panel(0);
+  MenuPanel& special = menu.panel(kTagSpecial);
+  MenuPanel& dpi = menu.panel(kTagCpi);
+  click(page.key(3));
+  hover(main, entryIndex(main, "Key_Special"));
+  hover(special, entryIndex(special, "Key_CPIKey"));
+  choose(dpi, entryIndex(dpi, "Key_CPII"));  // DPI +
+  ASSERT_EQ(page.keyCaption(3), "DPI +");
+  click(page.key(3));
+  EXPECT_EQ(main.marked(), entryIndex(main, "Key_Special"));
+  EXPECT_EQ(special.marked(), entryIndex(special, "Key_CPIKey"));
+  EXPECT_EQ(dpi.marked(), entryIndex(dpi, "Key_CPII"));
+  menu.close();
+  click(page.key(1));  // Left Click
+  EXPECT_EQ(main.marked(), entryIndex(main, "Key_Standard"));
+  EXPECT_EQ(menu.panel(kTagStandard).marked(), entryIndex(menu.panel(kTagStandard), "Key_Left"));
+  EXPECT_EQ(special.marked(), -1);
+  // No macros: one greyed entry that chooses nothing, by pointer or keyboard.
+  hover(main, entryIndex(main, "Key_Macro"));
+  QListWidget& list = menu.macroList();
+  ASSERT_TRUE(list.isVisible());
+  ASSERT_EQ(list.count(), 1);
+  EXPECT_FALSE(list.item(0)->flags() & Qt::ItemIsEnabled);
+  QSignalSpy chosen(&menu, &KeyMenu::macroChosen);
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(0)).center());
+  QTest::keyClick(&main, Qt::Key_Right);  // into the list from the keyboard
+  QTest::keyClick(&list, Qt::Key_Return);
+  EXPECT_EQ(chosen.count(), 0);
 }
 
 TEST(KeyMenu, AProfileKeepsALeftClick) {
@@ -274,6 +392,51 @@ TEST(KeyMenu, ALibraryMacroGoesIntoASlotAndTheButtonRefersToIt) {
   QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(0)).center());
   EXPECT_EQ(WindowRig::messageTexts(), QStringList{"Please keep a Left Key"});
   EXPECT_EQ(page.keyCaption(1), "Left Click");
+}
+
+TEST(KeyMenu, ButtonsNameTheirMacrosAgainAfterARestart) {
+  orva::test::TempFolder folder;
+  MacroLibrary library(folder / "Macro.bin");
+  ASSERT_TRUE(library.CheckPCMacro().fileError.empty());
+  ASSERT_EQ(library.newMacro("Jump").status, MacroLibraryStatus::Done);
+  ASSERT_EQ(library.newMacro("Run").status, MacroLibraryStatus::Done);
+  OrgSettings org = shippedSettings();
+  org.Path = (folder / "").string();
+  VirtualMouse::Memory applied;
+  {
+    WindowRig rig(true, org);
+    ASSERT_TRUE(rig.firstPoll());
+    MainWindow& w = *rig.window;
+    ProfilePage& page = profilePage(w);
+    MenuPanel& main = page.menu().panel(0);
+    QListWidget& list = page.menu().macroList();
+    for (const auto& [button, row] : {std::pair{2, 0}, std::pair{8, 1}}) {
+      click(page.key(button));
+      choose(main, entryIndex(main, "Key_Macro"));
+      QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
+    }
+    ASSERT_EQ(page.keyCaption(2), "Jump");
+    ASSERT_EQ(page.keyCaption(8), "Run");
+    click(w.buttons().button(CommonAction::Apply));
+    ASSERT_TRUE(rig.waitFor("apply"));
+    applied = rig.mouse->memory();
+  }
+  // A new start reads the parameters alone; the names come from the slots.
+  WindowRig again(true, org, {}, applied);
+  ASSERT_TRUE(again.firstPoll());
+  ProfilePage& page = profilePage(*again.window);
+  EXPECT_EQ(page.keyCaption(2), "Jump");
+  EXPECT_EQ(page.keyCaption(8), "Run");
+  // An assignment not applied goes with a read: the name is the mouse's again.
+  MenuPanel& main = page.menu().panel(0);
+  click(page.key(2));
+  choose(main, entryIndex(main, "Key_Macro"));
+  QListWidget& list = page.menu().macroList();
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(1)).center());
+  ASSERT_EQ(page.keyCaption(2), "Run");
+  again.window->controller().submit(std::make_shared<ReadJob>());
+  ASSERT_TRUE(again.waitFor("read"));
+  EXPECT_EQ(page.keyCaption(2), "Jump");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
@@ -69,6 +70,19 @@ struct WindowRig {
     QStringList texts;
     for (QMessageBox* box : messages()) texts << box->text();
     return texts;
+  }
+  // Clicks the answer `text` of the question shown; false when none offers it.
+  static bool answer(const QString& text) {
+    for (QMessageBox* box : messages()) {
+      for (QAbstractButton* button : box->buttons()) {
+        if (button->text() != text) continue;
+        // No events run here, so that a job the answer starts is still
+        // there to be waited for.
+        QTest::mouseClick(button, Qt::LeftButton);
+        return true;
+      }
+    }
+    return false;
   }
   static void closeMessages() {
     for (QMessageBox* box : messages()) box->accept();

@@ -11,6 +11,7 @@
 #include "gui/device/jobs/WriteImageJob.h"
 #include "gui/pages/macro/MacroPage.h"
 #include "gui/pages/profile/ProfilePage.h"
+#include "gui/widgets/Cover.h"
 #include "support/PointerEvents.h"
 #include "support/FakeInputCapture.h"
 #include "support/TempFolder.h"
@@ -57,12 +58,38 @@ TEST(MainWindowWithoutMouse, EveryDeviceButtonAnswersFindingTheDevice) {
   for (const SkinnedButton* button : buttons) {
     SCOPED_TRACE(button->objectName().toStdString());
     click(const_cast<SkinnedButton*>(button));
-    QTRY_COMPARE_WITH_TIMEOUT(WindowRig::messageTexts(), QStringList{kNoDevice}, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(WindowRig::messageTexts().size(), 1, 2000);
+    // The message says why, not only "Finding the specified device".
+    EXPECT_TRUE(WindowRig::messageTexts().front().startsWith(kNoDevice + "\n\nNo mouse is connected"));
     WindowRig::closeMessages();
     EXPECT_EQ(w.currentPage(), PageId::Profile1);
     EXPECT_TRUE(w.group(0).isVisible());
     EXPECT_TRUE(w.isVisible());  // Confirm did not close the window
   }
+}
+
+TEST(MainWindowWithoutMouse, TheCoverShowsAndAClickOnAControlSaysWhy) {
+  WindowRig rig(false);
+  ASSERT_TRUE(rig.firstPoll());
+  WindowRig::closeMessages();
+  MainWindow& w = *rig.window;
+  auto* cover = w.findChild<Cover*>("Disable_All");
+  ASSERT_NE(cover, nullptr);
+  EXPECT_EQ(cover->caption(), "No mouse connected");
+  EXPECT_TRUE(w.findChild<QLabel*>("lbl_Content")->text().startsWith("No mouse connected"));
+  // A click on a button label under the cover says why nothing happens...
+  const QPoint label = profilePage(w).key(1)->geometry().center();
+  QTest::mouseClick(cover, Qt::LeftButton, {}, cover->mapFrom(&w, label));
+  QTRY_COMPARE_WITH_TIMEOUT(WindowRig::messageTexts().size(), 1, 2000);
+  EXPECT_TRUE(WindowRig::messageTexts().front().startsWith(kNoDevice + "\n\nNo mouse is connected"));
+  WindowRig::closeMessages();
+  // ... one on the background drags the window instead.
+  QTest::mouseClick(cover, Qt::LeftButton, {}, QPoint(w.width() / 2, 140));
+  QApplication::processEvents();
+  EXPECT_TRUE(WindowRig::messages().isEmpty());
+  // The cover speaks the window's language.
+  w.Btn_LangClick(2);
+  EXPECT_EQ(cover->caption(), QString::fromUtf8("Мышь не подключена"));
 }
 
 TEST(MainWindowWithMouse, ReadsTheMouseWhenItAppearsAndUncovers) {
@@ -182,6 +209,7 @@ TEST(MainWindowWithMouse, AReadThatBreaksOffKeepsWhatIsShownAndSaysSo) {
   w.document().edit([](ParameterState& s) { s.model.cb_MidPress = !s.model.cb_MidPress; });  // an edit
   const ParamModel edited = w.document().params().model;
   click(pageButton(w, CommonAction::Read));
+  ASSERT_TRUE(WindowRig::answer("Discard"));  // the read replaces the edit
   ASSERT_TRUE(rig.waitFor("read"));
   EXPECT_EQ(WindowRig::messageTexts(),
             QStringList{"Fail\n\nThe settings could not be read (the mouse stopped answering after chunk 15 of 43). "
@@ -263,6 +291,7 @@ TEST(MainWindowWithMouse, ResetWritesTheFactoryImageWhole) {
   MainWindow& w = *rig.window;
   w.document().edit([](ParameterState& s) { s.model.cb_MidPress = !s.model.cb_MidPress; });  // an edit Reset replaces
   click(pageButton(w, CommonAction::Default1));
+  QTRY_VERIFY_WITH_TIMEOUT(WindowRig::answer("Reset"), 2000);  // asked first
   ASSERT_TRUE(rig.waitFor("default"));
   EXPECT_TRUE(WindowRig::messages().isEmpty());
   const Image factory = *builtInDefaultImage(1);
@@ -271,6 +300,58 @@ TEST(MainWindowWithMouse, ResetWritesTheFactoryImageWhole) {
   InitNoDevice(expected);
   EXPECT_EQ(w.document().params().model, expected.model);
   EXPECT_FALSE(w.covered());
+}
+
+// Unapplied changes are never dropped without a word: closing and reading
+// ask Apply, Discard or Cancel.
+TEST(MainWindowWithMouse, ClosingOrReadingOverUnappliedChangesAsks) {
+  struct Case {
+    const char* name;
+    bool read;  // else close
+    const char* answer;
+    bool visibleAfter, appliedAfter, editKeptAfter;
+  };
+  const Case cases[] = {
+      {"close, Cancel", false, "Cancel", true, false, true},
+      {"close, Discard", false, "Discard", false, false, true},
+      {"close, Apply", false, "Apply", false, true, true},
+      {"read, Cancel", true, "Cancel", true, false, true},
+      {"read, Discard", true, "Discard", true, false, false},
+      {"read, Apply", true, "Apply", true, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WindowRig rig(true);
+    ASSERT_TRUE(rig.firstPoll());
+    MainWindow& w = *rig.window;
+    const bool before = w.document().params().model.cb_MidPress;
+    w.document().edit([](ParameterState& s) { s.model.cb_MidPress = !s.model.cb_MidPress; });
+    if (c.read) {
+      click(pageButton(w, CommonAction::Read));
+    } else {
+      w.close();
+    }
+    ASSERT_TRUE(w.isVisible());  // nothing happened before the answer
+    ASSERT_TRUE(WindowRig::answer(c.answer));
+    if (c.read && std::string(c.answer) != "Cancel") ASSERT_TRUE(rig.waitFor("read"));
+    if (!c.visibleAfter) QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible(), 2000);
+    EXPECT_EQ(w.isVisible(), c.visibleAfter);
+    EXPECT_EQ((rig.mouse->memory()[1] & 1) != 0, c.appliedAfter ? !before : before);
+    EXPECT_EQ(w.document().params().model.cb_MidPress, c.editKeptAfter ? !before : before);
+    EXPECT_TRUE(WindowRig::messages().isEmpty());
+  }
+}
+
+TEST(MainWindowWithMouse, ResetAsksFirstAndCancelWritesNothing) {
+  WindowRig rig(true, shippedSettings(), {}, *builtInDefaultImage(2));
+  ASSERT_TRUE(rig.firstPoll());
+  MainWindow& w = *rig.window;
+  const VirtualMouse::Memory before = rig.mouse->memory();
+  click(pageButton(w, CommonAction::Default1));
+  QTRY_VERIFY_WITH_TIMEOUT(WindowRig::answer("Cancel"), 2000);
+  QTest::qWait(50);
+  EXPECT_FALSE(w.controller().busy());
+  EXPECT_EQ(rig.mouse->memory(), before);
 }
 
 TEST(MainWindowWithMouse, ConfirmAppliesThenCloses) {
@@ -331,26 +412,28 @@ TEST(MainWindowLanguages, SwitchingTranslatesFunctionNamesAndKeepsTheRest) {
   }
 }
 
-TEST(MainWindowLanguages, TheLayoutMovesAndHidesControls) {
+TEST(MainWindowLanguages, EveryLayoutOffersEveryButtonAndLanguage) {
   WindowRig rig(false);
   MainWindow& w = *rig.window;
-  struct Row {
-    int language;
-    QPoint lang1, lang2;
-    bool lang3Shown, key6Shown, key7Shown;
-  };
-  const Row rows[] = {{1, {898, 65}, {898, 100}, false, false, true},
-                      {3, {638, 30}, {738, 30}, true, true, false}};
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.language);
-    w.Btn_LangClick(row.language);
-    EXPECT_EQ(pageButton(w, CommonAction::Lang1)->pos(), row.lang1);
-    EXPECT_EQ(pageButton(w, CommonAction::Lang2)->pos(), row.lang2);
-    EXPECT_EQ(pageButton(w, CommonAction::Lang3)->isVisible(), row.lang3Shown);
-    EXPECT_EQ(profilePage(w).key(6)->isVisible(), row.key6Shown);
-    EXPECT_EQ(profilePage(w).key(7)->isVisible(), row.key7Shown);
+  const CommonAction languages[] = {CommonAction::Lang1, CommonAction::Lang2, CommonAction::Lang3};
+  // Each language button reads in its own language, whatever is shown.
+  const QString names[] = {"English", "Русский", "繁體中文"};
+  for (int language = 1; language <= 3; ++language) {
+    SCOPED_TRACE(language);
+    w.Btn_LangClick(language);
+    for (int n = 1; n <= 9; ++n) {
+      SkinnedButton* key = profilePage(w).key(n);
+      EXPECT_TRUE(key->isVisible()) << "Key" << n;
+      EXPECT_TRUE(w.mask().contains(key->geometry().center())) << "Key" << n;
+    }
+    for (int n = 0; n < 3; ++n) {
+      SkinnedButton* button = pageButton(w, languages[n]);
+      EXPECT_TRUE(button->isVisible()) << n + 1;
+      EXPECT_EQ(button->caption(), names[n]);
+      EXPECT_EQ(w.childAt(button->geometry().center()), button) << n + 1;
+      if (n > 0) EXPECT_FALSE(button->geometry().intersects(pageButton(w, languages[n - 1])->geometry()));
+    }
   }
-  EXPECT_EQ(pageButton(w, CommonAction::Lang3)->caption(), "繁體中文");
 }
 
 TEST(MainWindowCaptions, RollOnlyWhenSwitchedOn) {

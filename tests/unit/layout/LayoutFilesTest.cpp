@@ -103,19 +103,18 @@ constexpr TellingValue kTellingValues[] = {
     {1, "Btn_A1_Enable", 0}, {2, "Btn_A1_Enable", 0}, {3, "Btn_A1_Enable", 0},
     {1, "Btn_A5_Enable", 0}, {1, "Btn_A6_Enable", 0},
     {1, "Btn_B4_X", 366}, {1, "Btn_Space_F", 0},
-    {1, "Key6_Enable", 0}, {1, "Key7_Enable", 1}, {3, "Key6_Enable", 1}, {3, "Key7_Enable", 0},
+    {1, "Key6_Enable", 1}, {1, "Key7_Enable", 1}, {3, "Key6_Enable", 1}, {3, "Key7_Enable", 1},
     {1, "ComboKey2_X", 680}, {1, "ComboKey_D", 22}, {1, "ComboKey3_Enable", 1},
     {1, "M_L_W", 210},
     {1, "Spd_X", 150}, {1, "Spd_D", 26},
-    {1, "DPI7_Check_Y", 9424}, {1, "LEDOn_Y", 8192}, {1, "MCULEDNum_D", 5},
+    {1, "DPI7_Check_Y", 403}, {1, "LEDOn_Y", 8192}, {1, "MCULEDNum_D", 5},
     {1, "Mouse_Speed_Lable_Size", 13}, {1, "Mouse_Speed_Lable_R", 79},
     {1, "Mouse_Speed_Lable_G", 200}, {1, "Mouse_Speed_Lable_B", 255},
     {1, "DPI_Count_Visible", 1},
     // Language buttons B8, B9, B10.
-    {1, "Btn_B8_X", 898}, {1, "Btn_B8_Y", 65}, {1, "Btn_B9_X", 898}, {1, "Btn_B9_Y", 100},
-    {1, "Btn_B10_Enable", 0}, {2, "Btn_B8_Y", 65}, {2, "Btn_B9_Y", 100}, {2, "Btn_B10_Enable", 0},
-    {3, "Btn_B8_X", 638}, {3, "Btn_B8_Y", 30}, {3, "Btn_B9_X", 738}, {3, "Btn_B9_Y", 30},
-    {3, "Btn_B10_Enable", 1}, {3, "Btn_B10_X", 838}, {3, "Btn_B10_Y", 30},
+    {1, "Btn_B8_X", 610}, {1, "Btn_B8_Y", 30}, {1, "Btn_B9_X", 726}, {1, "Btn_B9_Y", 30},
+    {1, "Btn_B10_Enable", 1}, {1, "Btn_B10_X", 842}, {2, "Btn_B8_Y", 30}, {2, "Btn_B10_Enable", 1},
+    {3, "Btn_B8_X", 610}, {3, "Btn_B9_X", 726}, {3, "Btn_B10_X", 842}, {3, "Btn_B10_Y", 30},
     // Dialogs.
     {1, "Size_K", 12}, {1, "Size_L", 12}, {2, "Size_K", 12}, {3, "Size_L", 12},
     {1, "Color_K_R", 255}, {1, "Color_K_G", 255}, {1, "Color_K_B", 255},
@@ -139,8 +138,30 @@ INSTANTIATE_TEST_SUITE_P(Documented, ShippedLayoutValue, ::testing::ValuesIn(kTe
 TEST(ShippedLayoutValues, ShowTheCommonButtonsInEveryLanguage) {
   for (int layout = 1; layout <= kLayoutCount; ++layout) {
     for (const char* stem : {"Btn_A2", "Btn_A3", "Btn_A4", "Btn_A7", "Btn_A8", "Btn_B1", "Btn_B2",
-                             "Btn_B4", "Btn_B5", "Btn_B6", "Btn_B7", "Btn_B11"}) {
+                             "Btn_B4", "Btn_B5", "Btn_B6", "Btn_B7", "Btn_B8", "Btn_B9", "Btn_B10", "Btn_B11"}) {
       EXPECT_TRUE(shippedLayout(layout).enabled(stem)) << "org" << layout << " " << stem;
+    }
+  }
+}
+
+// Every button can be remapped and every DPI level the count box offers set,
+// in every language: a control placed out of the window is out of reach.
+TEST(ShippedLayoutValues, OfferEveryButtonAndEveryDpiLevel) {
+  constexpr int kOutOfReach = 8000;
+  for (int layout = 1; layout <= kLayoutCount; ++layout) {
+    const LayoutFile& l = shippedLayout(layout);
+    for (int n = 1; n <= 9; ++n) {
+      const std::string stem = "Key" + std::to_string(n);
+      EXPECT_TRUE(l.enabled(stem)) << "org" << layout << " " << stem;
+      EXPECT_LT(l.value(stem + "_Y"), kOutOfReach) << "org" << layout << " " << stem;
+    }
+    for (int level = 1; level <= 7; ++level) {
+      const std::string row = "DPI" + std::to_string(level);
+      for (const char* part : {"", "_Check", "_Value", "_Steps", "_Color"}) {
+        const std::string stem = row + part;
+        EXPECT_LT(l.value(stem + "_X"), kOutOfReach) << "org" << layout << " " << stem;
+        EXPECT_LT(l.value(stem + "_Y"), kOutOfReach) << "org" << layout << " " << stem;
+      }
     }
   }
 }

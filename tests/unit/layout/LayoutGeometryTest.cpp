@@ -69,18 +69,6 @@ bool overlap(const Rect& a, const Rect& b) {
   return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
 }
 
-// The three language buttons of the Chinese layout stand 100 pixels apart,
-// so the 110-pixel pictures overlap by their transparent ends.
-constexpr int kLanguageButtonEnds = 10;
-
-bool languageButtons(const Rect& a, const Rect& b) {
-  const auto isLanguage = [](const Rect& r) {
-    return r.name == "Btn_B8" || r.name == "Btn_B9" || r.name == "Btn_B10";
-  };
-  return isLanguage(a) && isLanguage(b) && a.y == b.y &&
-         std::min(a.right(), b.right()) - std::max(a.x, b.x) <= kLanguageButtonEnds;
-}
-
 class Page {
  public:
   explicit Page(const LayoutFile& layout) : l_(layout) {}
@@ -325,7 +313,7 @@ void expectTidy(const Page& page, Bounds bounds, const std::string& where) {
   }
   for (std::size_t i = 0; i < shown.size(); ++i) {
     for (std::size_t j = i + 1; j < shown.size(); ++j) {
-      EXPECT_FALSE(overlap(*shown[i], *shown[j]) && !languageButtons(*shown[i], *shown[j]))
+      EXPECT_FALSE(overlap(*shown[i], *shown[j]))
           << where << ": " << shown[i]->name << " overlaps " << shown[j]->name;
     }
   }

@@ -7,6 +7,7 @@
 #include "core/skin/ControlExpansion.h"
 #include "core/skin/Languages.h"
 #include "gui/dialogs/AssemblyKeyDialog.h"
+#include "gui/widgets/ProgramTexts.h"
 #include "gui/widgets/SkinPictures.h"
 #include "gui/widgets/SkinStyle.h"
 
@@ -29,11 +30,13 @@ ProfilePage::ProfilePage(PageServices& services, QWidget* parent)
       const QString picture = QString::fromStdString(control.picture);
       auto* key = new SkinnedButton({picture, "KeyS_02", "", ""}, this);
       key->setObjectName(name);
+      key->setFocusable(true);  // Space or Enter opens its menu
       connect(key, &SkinnedButton::clicked, this, [this, n] { openMenu(n); });
       keys_[n - 1] = key;
     } else if (control.row.name == "Img_ComboKey#" || control.row.name == "IB_ComboKey#") {
       auto* label = new ClickLabel(this);
       label->setObjectName(name);
+      label->setFocusable(control.kind == ControlKind::Label);  // one stop per option
       connect(label, &ClickLabel::clicked, this, [this, n] {
         this->services().hideAllMenus();
         document().edit([n](ParameterState& state) { IB_ComboKeyClick(state.model, n); });
@@ -70,8 +73,11 @@ void ProfilePage::openMenu(int n) {
   services().hideAllMenus();
   QStringList names;
   for (const std::string& name : services().macros.names()) names << QString::fromStdString(name);
-  menu_->setMacroNames(names);
-  menu_->open(keys_[n - 1]->geometry());
+  menu_->setMacroNames(names, programText(ProgramText::NoMacros, services().language()));
+  const ParameterState& state = document().params();
+  const ProfileCodes& codes = document().ActiveProfile() == 2 ? state.ProfileCodes2 : state.ProfileCodes1;
+  menu_->open(keys_[n - 1]->geometry(), codes[n - 1], state.AimValue, keys_[n - 1]->caption());
+  menu_->returnFocusTo(keys_[n - 1]);
 }
 
 void ProfilePage::openAssemblyDialog() {

@@ -1,0 +1,27 @@
+#pragma once
+// Texts of the window's own that the language tables have no words for, in
+// the three languages of the tables.
+
+#include <QString>
+
+namespace orva::gui {
+
+enum class ProgramText {
+  NoMacros,              // the macro sub-menu while the library is empty
+  Discard,               // the answer that drops unapplied changes
+  AskApplyBeforeClose,   // closing with changes the mouse does not hold
+  AskApplyBeforeRead,    // reading over such changes
+  AskReset,              // before the factory settings are written
+  AskDeleteMacro,        // %1: the macro's name
+  NoMouseCaption,        // on the cover while no mouse is connected
+  NoMouseHint,           // the hint line meanwhile
+  NoMouseDetail,         // why a click does nothing without a mouse
+  ActiveProfileMark,     // Apply is marked only because another profile is shown
+  NoBrowser,             // %1: the web address that could not be opened
+  kCount
+};
+
+// `language` 1..3; any other is taken as 1.
+QString programText(ProgramText text, int language);
+
+}  // namespace orva::gui
