@@ -7,6 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config  # gcc and g++ come with build-essential
   clang libclang-rt-14-dev          # sanitizers and libFuzzer for the test build
   qt6-base-dev
+  qt6-translations-l10n             # Qt's own dialogs in Russian and Chinese
   libhidapi-dev
   libx11-dev libxi-dev libxtst-dev  # input capture for the macro recorder
   libevdev-dev                      # the same without a display server

@@ -36,7 +36,7 @@ const std::string kDpiTakes = "500, 800, 1000, 1200, 1600, 2000, 2400, 3200, 400
 const std::string kButtonTakes =
     "a function's name as the window shows it (\"Right Click\", \"DPI +\", \"Ctrl+A\"), a macro of the library "
     "or a code of six hex digits";
-constexpr std::string_view kNoAimKey = "Please select a AIM Key in Profile!";  // the window's own words
+constexpr std::string_view kNoAimKey = "Please select an AIM Key in Profile!";  // the window's own words
 
 // A value that is one word of a list, each word standing for a number.
 struct Choice {

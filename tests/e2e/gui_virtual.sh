@@ -30,7 +30,7 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 caption="ORVA310B Gaming Mouse v1.0"
-message_title="ORVA P340 USB Gaming Mouse"
+message_title="ORVA310B Gaming Mouse"
 
 # waitfor SECONDS COMMAND...: retries COMMAND every 0.2 s.
 waitfor() {

@@ -18,7 +18,7 @@ import re
 # (key, English, Russian, Chinese in traditional characters)
 ROWS = [
     ("FontName", "Calibri", "Calibri", "宋体"),
-    ("Title", "ORVA P340 USB Gaming Mouse", "Игровая мышь", "遊戲滑鼠驅動"),
+    ("Title", "ORVA310B Gaming Mouse", "Игровая мышь", "遊戲滑鼠驅動"),
     ("Str000", "Confirm", "Подтвердить", "確認"),
     ("Str001", "Apply", "Применить", "套用"),
     ("Str017", "Read", "Считать", "讀取"),
@@ -172,7 +172,7 @@ ROWS = [
     ("Str800", "Fire", "Огонь", "射擊"),
     ("Str801", "Repeat", "Повтор", "重複"),
     ("Str802", "Interval", "Интервал", "間隔"),
-    ("Str803", "Continusely", "Непрерывно", "連續"),
+    ("Str803", "Continuously", "Непрерывно", "連續"),
     ("Str804", "Moving Speed", "Скорость указателя", "指標移動速度"),
     ("Str805", "Enhance pointer precision", "Повышенная точность", "增強指標精確度"),
     ("Str806", "Double Click Speed", "Скорость двойного щелчка", "按兩下速度"),

@@ -1,5 +1,6 @@
 #include "gui/app/CommonButtons.h"
 
+#include <algorithm>
 #include <string>
 #include <optional>
 #include <variant>
@@ -16,6 +17,8 @@ struct ButtonRow {
   const char* stem;  // image "Img_<stem>", caption label "Btn_<stem>"
   ButtonLook look;
 };
+
+constexpr int kGlobeMargin = 22;
 
 const ButtonLook kLookA{"BtnS_01", "BtnS_02", "BtnS_03", ""};
 const ButtonLook kLookPage{"SetS_01", "SetS_02", "", "SetS_03"};
@@ -105,6 +108,11 @@ void CommonButtons::applyLayout(const LayoutFile& layout) {
     b->setCaptionStyle(font, layoutColour(layout.colour(row->font.colourStem)));
     // Room for the irregular ends of the page and language pictures.
     if (row->spaced) b->setCaptionMargins(spaceFront, spaceBack);
+  }
+  // The language pictures carry a globe at the front that a caption in
+  // another script must not run into, whatever the layout keeps free.
+  for (CommonAction language : {CommonAction::Lang1, CommonAction::Lang2, CommonAction::Lang3}) {
+    button(language)->setCaptionMargins(std::max(spaceFront, kGlobeMargin), spaceBack);
   }
 }
 

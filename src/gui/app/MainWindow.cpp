@@ -18,6 +18,7 @@
 #include "core/skin/Languages.h"
 #include "core/skin/LayoutFile.h"
 #include "gui/app/LoadingWindow.h"
+#include "gui/app/QtTranslations.h"
 #include "gui/device/DeviceHints.h"
 #include "gui/device/jobs/ApplyJob.h"
 #include "gui/device/jobs/ReadJob.h"
@@ -37,7 +38,9 @@ namespace {
 
 // A clicked kind-A button shows its pressed picture this long before it works.
 constexpr int kPressedFeedbackMs = 110;
-constexpr QPoint kHintLine(24, 636);
+constexpr QPoint kHintLine(24, 631);
+constexpr int kHintWidth = 372;
+constexpr int kHintLineHeight = 14;
 constexpr int kPrepareAfterMs = 300;
 
 constexpr CommonAction kLanguageButtons[] = {CommonAction::Lang1, CommonAction::Lang2, CommonAction::Lang3};
@@ -102,8 +105,11 @@ MainWindow::MainWindow(const OrgSettings& org, std::unique_ptr<DeviceBackend> ba
 
   lbl_Content_ = new QLabel(this);
   lbl_Content_->setObjectName("lbl_Content");
-  lbl_Content_->setStyleSheet("color: #8a93a0;");
-  lbl_Content_->setGeometry(kHintLine.x(), kHintLine.y(), BaseWidth_ - 2 * kHintLine.x(), 18);
+  lbl_Content_->setStyleSheet("color: #8a93a0; font-size: 8pt;");
+  // Left of the web button's panel, two lines at most.
+  lbl_Content_->setGeometry(kHintLine.x(), kHintLine.y(), kHintWidth, 2 * kHintLineHeight);
+  lbl_Content_->setWordWrap(true);
+  lbl_Content_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lbl_Content_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
   // The common buttons stay above the cover: without a mouse they still
@@ -259,9 +265,12 @@ void MainWindow::loadProfile() {
   dialog->setFileMode(QFileDialog::ExistingFile);
   // What the mouse held before each Reset or load is kept there: one click
   // away when a load turns out to be a mistake.
+  // The sidebar is set whole: Qt remembers it between dialogs, and adding
+  // to it listed the folder again at every opening.
   const QString backups = QString::fromStdString(backupsFolder_);
   QDir().mkpath(backups);
-  dialog->setSidebarUrls(dialog->sidebarUrls() << QUrl::fromLocalFile(backups));
+  dialog->setSidebarUrls({QUrl::fromLocalFile(QDir::rootPath()), QUrl::fromLocalFile(QDir::homePath()),
+                          QUrl::fromLocalFile(backups)});
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   connect(dialog, &QFileDialog::fileSelected, this,
           [this](const QString& file) { controller_->submit(WriteImageJob::profile(file.toStdString())); });
@@ -351,6 +360,7 @@ void MainWindow::Btn_LangClick(int language) {
     buttons_->button(kLanguageButtons[n - 1])->setSelected(n == language);
   }
   LanguageIndex_ = language;
+  useQtTranslations(language);
   ApplySkin(language);
   RefreshAPPage();
   showNoMouse();

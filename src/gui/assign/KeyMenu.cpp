@@ -197,14 +197,27 @@ void KeyMenu::mark(const std::string& current, std::uint8_t aimValue, const QStr
   }
   const auto markTag = [](MenuPanel* panel, int tag) {
     for (int i = 0; i < static_cast<int>(panel->entries().size()); ++i) {
-      if (panel->entries()[i].tag == tag) {
-        panel->setMarked(i);
-        return true;
-      }
+      if (panel->entries()[i].tag == tag) panel->setMarked(i);
     }
-    return false;
   };
   if (current.size() != 6) return;
+  // A fixed function (the fire key's code looks like a macro's): the entry
+  // whose tag gives the code, and the way to it.
+  for (int tag : {kTagStandard, kTagMedia, kTagWeb, kTagOthers, kTagCpi, kTagSpecial}) {
+    MenuPanel& sub = panel(tag);
+    for (int i = 0; i < static_cast<int>(sub.entries().size()); ++i) {
+      const MenuEntry& entry = sub.entries()[i];
+      if (entry.opensSubMenu || TagToCode(entry.tag, aimValue) != current) continue;
+      sub.setMarked(i);
+      if (tag == kTagCpi) {
+        markTag(&panel(kTagSpecial), kTagCpi);
+        markTag(main_, kTagSpecial);
+      } else {
+        markTag(main_, tag);
+      }
+      return;
+    }
+  }
   const std::string type = current.substr(0, 2);
   if (type == "02") {
     markTag(main_, kTagAssembly);
@@ -216,23 +229,6 @@ void KeyMenu::mark(const std::string& current, std::uint8_t aimValue, const QStr
       QFont face = item->font();
       face.setBold(true);
       item->setFont(face);
-    }
-  } else {
-    // A fixed function: the entry whose tag gives the code, and the way to it.
-    for (int tag : {kTagStandard, kTagMedia, kTagWeb, kTagOthers, kTagCpi, kTagSpecial}) {
-      MenuPanel& sub = panel(tag);
-      for (int i = 0; i < static_cast<int>(sub.entries().size()); ++i) {
-        const MenuEntry& entry = sub.entries()[i];
-        if (entry.opensSubMenu || TagToCode(entry.tag, aimValue) != current) continue;
-        sub.setMarked(i);
-        if (tag == kTagCpi) {
-          markTag(&panel(kTagSpecial), kTagCpi);
-          markTag(main_, kTagSpecial);
-        } else {
-          markTag(main_, tag);
-        }
-        return;
-      }
     }
   }
 }

@@ -225,6 +225,10 @@ TEST(KeyMenu, MarksTheButtonsFunctionAndSaysWhenTheLibraryIsEmpty) {
   EXPECT_EQ(main.marked(), entryIndex(main, "Key_Standard"));
   EXPECT_EQ(menu.panel(kTagStandard).marked(), entryIndex(menu.panel(kTagStandard), "Key_Left"));
   EXPECT_EQ(special.marked(), -1);
+  menu.close();
+  click(page.key(9));  // the fire key, whose code looks like a macro's
+  EXPECT_EQ(main.marked(), entryIndex(main, "Key_Special"));
+  EXPECT_EQ(special.marked(), entryIndex(special, "Key_Fire"));
   // No macros: one greyed entry that chooses nothing, by pointer or keyboard.
   hover(main, entryIndex(main, "Key_Macro"));
   QListWidget& list = menu.macroList();

@@ -117,7 +117,7 @@ TEST_F(Set, KeepsTheWindowsRules) {
   makeLibrary();
   const std::string keepLeftClick = languageTable(1).lookup()("Str108");
   ASSERT_EQ(keepLeftClick, "Please keep a Left Key");
-  const std::string noAimKey = "Please select a AIM Key in Profile!";
+  const std::string noAimKey = "Please select an AIM Key in Profile!";
   struct Row {
     std::vector<std::string> settings;
     std::string message;  // empty: done
@@ -229,7 +229,7 @@ TEST_F(SetRefuses, BadNamesAndValuesWithExitTwo) {
       {{"--image", profile, "led.kind=breathing", "led.modes=1"}, "led.modes=1: the breathing LED has no modes"},
       // Good settings before a bad one are not written either.
       {{"--image", profile, "dpi.level3=8000", "dpi.count=9"}, "dpi.count: '9'"},
-      {{"--image", profile, "dpi.level3=8000", "dpi.aim=800"}, "Please select a AIM Key in Profile!"},
+      {{"--image", profile, "dpi.level3=8000", "dpi.aim=800"}, "Please select an AIM Key in Profile!"},
       {{"--image", at("new.bin"), "dpi.level3=8000", "p1.button1=Key Off"}, "Please keep a Left Key"},
       // The command line and the file.
       {{}, "set needs SETTING=VALUE arguments"},
@@ -307,7 +307,7 @@ TEST_F(SetOnTheMouse, WritesTheSlotOfAnAssignedMacro) {
 TEST_F(SetOnTheMouse, RefusesWithoutWritingOrFailsWithoutAMouse) {
   CliRun run = setOnMouse({"dpi.level3=8000", "dpi.aim=800"});
   EXPECT_EQ(run.exit, 2);
-  EXPECT_NE(run.err.find("Please select a AIM Key in Profile!"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("Please select an AIM Key in Profile!"), std::string::npos) << run.err;
   EXPECT_EQ(imageOf(memory()), *builtInDefaultImage(1));
 
   run = orvactl({"--virtual", memory().string(), "--virtual-faults", "noack", "set", "dpi.level3=8000"});

@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, EmbeddedTextTest,
     ::testing::Values(
         TextCase{1, "FontName", "Calibri"}, TextCase{2, "FontName", "Calibri"}, TextCase{3, "FontName", "宋体"},
-        TextCase{1, "Title", "ORVA P340 USB Gaming Mouse"}, TextCase{2, "Title", "Игровая мышь"},
+        TextCase{1, "Title", "ORVA310B Gaming Mouse"}, TextCase{2, "Title", "Игровая мышь"},
         TextCase{3, "Title", "遊戲滑鼠驅動"},
         TextCase{1, "Str011", "English"}, TextCase{1, "Str012", "Russian"}, TextCase{1, "Str013", ""},
         TextCase{2, "Str011", "English"}, TextCase{2, "Str012", "Русский"}, TextCase{2, "Str013", "Французский"},

@@ -142,8 +142,11 @@ INSTANTIATE_TEST_SUITE_P(
                       "ComboKey2_Enable"},
         ExpansionCase{"page_picture_in_language", PageId::Profile1, 3, "Img_P1", 1, "P1", "L3_Back1", {},
                       ""},
+        // A language button reads in its own language whatever language is shown.
         ExpansionCase{"current_language_button", PageId::Led, 2, "Img_Lang2", 1, "Btn_B9", "Lang_03",
-                      {.key = "Str012"}, "Btn_B9_Enable"},
+                      {.literal = "Русский"}, "Btn_B9_Enable"},
+        ExpansionCase{"other_language_button", PageId::Led, 1, "Img_Lang3", 1, "Btn_B10", "Lang_01",
+                      {.literal = "繁體中文"}, "Btn_B10_Enable"},
         ExpansionCase{"selected_gun", PageId::Fire, 1, "Img_Fire7", 7, "Fire7", "Gun7_02", {}, ""},
         ExpansionCase{"other_gun", PageId::Fire, 1, "Img_Fire3", 3, "Fire3", "Gun3_01", {}, ""},
         ExpansionCase{"run_from_three", PageId::Fire, 1, "Img_GunMode4", 4, "GunMode4", "GunMode4", {}, ""},
