@@ -5,13 +5,12 @@ namespace {
 
 enum Hint { NoAimKey, Milliseconds, kHintCount };
 
-// One row per language. NoAimKey: %1 the special-key menu, %2 its aim
-// entry; Milliseconds: %1 the pause.
+// One row per language, short enough for the hint line. NoAimKey: %1 the
+// special-key menu, %2 its aim entry; Milliseconds: %1 the pause.
 constexpr const char* kHints[3][kHintCount] = {
-    {"Make a button the aim key first (%1 > %2): this slider sets the DPI it switches to.", "= %1 ms"},
-    {"Сначала назначьте кнопке клавишу прицела (%1 > %2): этот ползунок задаёт DPI, на который она переключает.",
-     "= %1 мс"},
-    {"請先將一個按鍵設為瞄準鍵（%1 > %2）：此滑桿設定它切換到的 DPI。", "= %1 毫秒"},
+    {"Make a button the aim key first (%1 > %2).", "= %1 ms"},
+    {"Нужна кнопка-прицел (%1 > %2).", "= %1 мс"},
+    {"請先將一個按鍵設為瞄準鍵（%1 > %2）。", "= %1 毫秒"},
 };
 
 // The mouse counts the pause in steps of this many milliseconds.
