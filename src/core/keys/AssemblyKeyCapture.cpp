@@ -38,7 +38,7 @@ std::array<bool, 4> boxesOf(HeldModifiers held) { return {held.ctrl, held.shift,
 
 void AssemblyKeyCapture::keyDown(int vk, HeldModifiers held) {
   held_ = boxesOf(held);
-  // The state a key event carries may predate the key itself.
+  // A modifier key's own press need not report it held yet.
   if (const auto modifier = modifierOf(vk)) {
     held_[index(*modifier)] = true;
     return;

@@ -21,10 +21,10 @@ constexpr int kPadding = 8;  // either side of a caption
 // One row per language, in the order of kKeys.
 constexpr const char* kTips[3][2] = {
     {"Esc closes this dialog. Click here to capture Esc.",
-     "Tab moves to the boxes and buttons. Click here to capture Tab."},
+     "Tab moves to the next control. Click here to capture Tab."},
     {"Esc закрывает это окно. Нажмите здесь, чтобы выбрать Esc.",
-     "Tab переходит к флажкам и кнопкам. Нажмите здесь, чтобы выбрать Tab."},
-    {"Esc 會關閉此視窗。按這裡即可選擇 Esc。", "Tab 會移到勾選框與按鈕。按這裡即可選擇 Tab。"},
+     "Tab переходит к следующему элементу. Нажмите здесь, чтобы выбрать Tab."},
+    {"Esc 會關閉此視窗。按這裡即可選擇 Esc。", "Tab 會移到下一個控制項。按這裡即可選擇 Tab。"},
 };
 constexpr int kKeys[2] = {kVkEscape, kVkTab};
 
