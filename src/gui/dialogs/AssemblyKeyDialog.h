@@ -1,7 +1,9 @@
 #pragma once
 // The combination-key dialog: the dialog frame of the "Assembly Key" kind
-// driving the capture logic. Keys typed in the field and the four modifier
-// boxes make the combination; Confirm hands over its text and keyboard code.
+// driving the capture logic. A key pressed in the field, with the modifier
+// keys held, and the four modifier boxes make the combination; Confirm hands
+// over its text and keyboard code. Esc closes the dialog and Tab walks it,
+// so those two are captured with the buttons beside the field.
 //
 // Modeless; the dialog lives as long as its frame, which deletes itself
 // (and the dialog with it) when it closes.
@@ -9,13 +11,18 @@
 #include <QObject>
 #include <QString>
 
+#include <array>
+
 #include "core/keys/AssemblyKeyCapture.h"
 
+class QCheckBox;
+class QLineEdit;
 class QWidget;
 
 namespace orva::gui {
 
 class DialogFrame;
+class ReservedKeyButtons;
 
 class AssemblyKeyDialog : public QObject {
   Q_OBJECT
@@ -27,10 +34,12 @@ class AssemblyKeyDialog : public QObject {
 
   void open();
   DialogFrame* frame() const { return frame_; }
+  ReservedKeyButtons* reservedKeys() const { return reserved_; }
 
  signals:
   // Confirm was clicked: the field's text and the code ("02" + modifier byte
-  // + usage). The dialog closes afterwards. The close box hands nothing over.
+  // + usage). The dialog closes afterwards. The close box and Esc hand nothing
+  // over.
   void confirmed(const QString& text, const QString& code);
 
  protected:
@@ -39,9 +48,13 @@ class AssemblyKeyDialog : public QObject {
  private:
   void setBox(ModifierBox box, bool checked);
   void clear();
-  void showField();
+  // The boxes and the field show the capture.
+  void showCapture();
 
   DialogFrame* frame_;
+  ReservedKeyButtons* reserved_;
+  QLineEdit* field_;
+  std::array<QCheckBox*, 4> boxes_{};  // in the order of ModifierBox
   AssemblyKeyCapture capture_;
 };
 

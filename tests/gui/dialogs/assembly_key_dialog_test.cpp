@@ -1,6 +1,7 @@
 // The combination-key dialog: keys typed in its field and clicks on its
-// boxes and buttons, what the field shows and what confirm hands over, and
-// that the dialog is gone once its frame closes.
+// boxes and buttons, what the field shows and what confirm hands over, the
+// keys that work the dialog instead, and that the dialog is gone once its
+// frame closes.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,8 +17,10 @@
 #include <variant>
 #include <vector>
 
+#include "core/keys/KeyTable.h"
 #include "gui/dialogs/AssemblyKeyDialog.h"
 #include "gui/dialogs/DialogFrame.h"
+#include "gui/dialogs/ReservedKeyButtons.h"
 #include "gui/widgets/SkinnedButton.h"
 #include "support/PointerEvents.h"
 
@@ -37,7 +40,15 @@ struct Box {
   Modifier modifier;
 };
 struct Clear {};
-using Step = std::variant<Key, Box, Clear>;
+// A click on the button beside the field that captures Esc or Tab, with the
+// modifier keys held.
+struct KeyButton {
+  int vk;
+  Qt::KeyboardModifiers held = Qt::NoModifier;
+};
+using Step = std::variant<Key, Box, Clear, KeyButton>;
+
+constexpr int kVkTab = 0x09;
 
 void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
@@ -70,8 +81,13 @@ class AssemblyKeyDialogTest : public ::testing::Test {
       if (const auto* k = std::get_if<Key>(&step)) type(*k);
       if (const auto* b = std::get_if<Box>(&step)) click(frame->modifierBox(b->modifier));
       if (std::holds_alternative<Clear>(step)) click(frame->clearButton());
+      if (const auto* k = std::get_if<KeyButton>(&step)) {
+        QTest::mouseClick(dialog->reservedKeys()->button(k->vk), Qt::LeftButton, k->held, QPoint(5, 5));
+      }
     }
   }
+
+  bool ticked(Modifier m) const { return frame->modifierBox(m)->isChecked(); }
 
   QWidget main;  // owns a dialog still open at the end
   QPointer<AssemblyKeyDialog> dialog;  // null once the frame has closed
@@ -96,12 +112,22 @@ TEST_F(AssemblyKeyDialogTest, ConfirmHandsOverWhatTheFieldShows) {
        {Box{Modifier::Win}, Box{Modifier::Alt}, Box{Modifier::Shift}, Box{Modifier::Ctrl}, Key{Qt::Key_F5}},
        "Ctrl+Shift+Alt+Win+F5", "020F3E"},
       {"a box clicked twice", {Box{Modifier::Alt}, Key{Qt::Key_B}, Box{Modifier::Alt}}, "B", "020005"},
-      {"left Windows swallowed", {Box{Modifier::Shift}, Key{Qt::Key_Super_L, {}, superL}}, "Shift", "020200"},
-      {"left Windows drops the key before", {Key{Qt::Key_A}, Key{Qt::Key_Super_L, {}, superL}}, "", "020000"},
-      {"A with Shift held", {Key{Qt::Key_A, Qt::ShiftModifier}}, "", "020000"},
-      {"A with Ctrl held", {Key{Qt::Key_A, Qt::ControlModifier}}, "", "020000"},
-      {"Q with AltGr held", {Key{Qt::Key_Q, Qt::GroupSwitchModifier}}, "", "020000"},
-      {"Tab is a key, not a move", {Key{Qt::Key_Tab}}, "Tab", "02002B"},
+      {"left Windows alone ticks nothing", {Box{Modifier::Shift}, Key{Qt::Key_Super_L, {}, superL}}, "Shift",
+       "020200"},
+      {"left Windows alone keeps the key before", {Key{Qt::Key_A}, Key{Qt::Key_Super_L, {}, superL}}, "A", "020004"},
+      {"Ctrl held with F5", {Key{Qt::Key_F5, Qt::ControlModifier}}, "Ctrl+F5", "02013E"},
+      {"Ctrl alone after a key keeps it", {Key{Qt::Key_F5}, Key{Qt::Key_Control}}, "F5", "02003E"},
+      {"Ctrl alone after Ctrl+F5 keeps both", {Key{Qt::Key_F5, Qt::ControlModifier}, Key{Qt::Key_Control}},
+       "Ctrl+F5", "02013E"},
+      {"A with Shift held", {Key{Qt::Key_A, Qt::ShiftModifier}}, "Shift+A", "020204"},
+      {"Q with AltGr held", {Key{Qt::Key_Q, Qt::GroupSwitchModifier}}, "Alt+Q", "020414"},
+      {"a box ticked by hand and a key held with Ctrl", {Box{Modifier::Win}, Key{Qt::Key_A, Qt::ControlModifier}},
+       "Ctrl+Win+A", "020904"},
+      {"the next combination replaces the last",
+       {Key{Qt::Key_F5, Qt::ControlModifier}, Key{Qt::Key_F6, Qt::AltModifier}}, "Alt+F6", "02043F"},
+      {"Esc from its button", {KeyButton{kVkEscape}}, "Esc", "020029"},
+      {"Tab from its button, Ctrl ticked", {Box{Modifier::Ctrl}, KeyButton{kVkTab}}, "Ctrl+Tab", "02012B"},
+      {"Esc clicked with Shift held", {KeyButton{kVkEscape, Qt::ShiftModifier}}, "Shift+Esc", "020229"},
       {"Clear", {Box{Modifier::Ctrl}, Key{Qt::Key_A}, Clear{}}, "", "020000"},
       {"a key after Clear", {Box{Modifier::Ctrl}, Key{Qt::Key_A}, Clear{}, Key{Qt::Key_B}}, "B", "020005"},
   };
@@ -142,6 +168,83 @@ TEST_F(AssemblyKeyDialogTest, ClearUnticksTheBoxes) {
   // Ticking a box afterwards starts a new combination, without the old key.
   run({Box{Modifier::Shift}});
   EXPECT_EQ(frame->field()->text(), "Shift");
+}
+
+TEST_F(AssemblyKeyDialogTest, ModifierKeyTicksItsBoxWhileHeld) {
+  QLineEdit* field = frame->field();
+  QTest::keyClick(field, Qt::Key_F5);
+  QTest::keyPress(field, Qt::Key_Shift);
+  EXPECT_TRUE(ticked(Modifier::Shift));
+  EXPECT_EQ(field->text().toStdString(), "Shift+F5");
+  QTest::keyRelease(field, Qt::Key_Shift, Qt::ShiftModifier);
+  EXPECT_FALSE(ticked(Modifier::Shift));
+  EXPECT_EQ(field->text().toStdString(), "F5");
+
+  // A box held when the window loses the keyboard (the key is let go in
+  // another window) does not stay ticked.
+  QTest::keyPress(field, Qt::Key_Control);
+  ASSERT_TRUE(ticked(Modifier::Ctrl));
+  QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+  QApplication::sendEvent(field, &away);
+  EXPECT_FALSE(ticked(Modifier::Ctrl));
+  EXPECT_EQ(field->text().toStdString(), "F5");
+}
+
+// Where Esc is pressed.
+enum class EscIn { Field, Box, ConfirmButton };
+
+struct EscCase {
+  const char* name;
+  std::vector<Step> steps;
+  EscIn where = EscIn::Field;
+  Qt::KeyboardModifiers held = Qt::NoModifier;
+};
+
+TEST_F(AssemblyKeyDialogTest, EscClosesWithoutAChange) {
+  const EscCase cases[] = {
+      {"nothing captured", {}},
+      {"after Ctrl+F5", {Key{Qt::Key_F5, Qt::ControlModifier}}},
+      {"with Shift held", {Box{Modifier::Alt}, Key{Qt::Key_A}}, EscIn::Field, Qt::ShiftModifier},
+      {"on a box", {Key{Qt::Key_A}}, EscIn::Box},
+      {"on Confirm", {Key{Qt::Key_A}}, EscIn::ConfirmButton},
+  };
+  for (const EscCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!dialog) openDialog();
+    QSignalSpy confirmed(dialog, &AssemblyKeyDialog::confirmed);
+    run(c.steps);
+    QWidget* target = c.where == EscIn::Field ? static_cast<QWidget*>(frame->field())
+                      : c.where == EscIn::Box ? static_cast<QWidget*>(frame->modifierBox(Modifier::Ctrl))
+                                              : static_cast<QWidget*>(frame->confirmButton());
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key_Escape, c.held);
+    flushDeletes();
+    EXPECT_TRUE(frame.isNull());
+    EXPECT_TRUE(dialog.isNull());
+    EXPECT_EQ(confirmed.count(), 0);
+  }
+}
+
+TEST_F(AssemblyKeyDialogTest, TabWalksFromTheFieldAndCapturesNothing) {
+  const auto press = [this](Qt::Key key, Qt::KeyboardModifiers held = Qt::NoModifier) {
+    QTest::keyClick(frame->focusWidget(), key, held);
+  };
+  run({Key{Qt::Key_A}});
+  for (QWidget* next : {static_cast<QWidget*>(dialog->reservedKeys()->button(kVkEscape)),
+                        static_cast<QWidget*>(dialog->reservedKeys()->button(kVkTab)),
+                        static_cast<QWidget*>(frame->modifierBox(Modifier::Ctrl))}) {
+    press(Qt::Key_Tab);
+    EXPECT_EQ(frame->focusWidget(), next);
+  }
+  for (int i = 0; i < 3; ++i) press(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(frame->focusWidget(), frame->field());
+  EXPECT_EQ(frame->field()->text().toStdString(), "A");
+  // Space on the Tab button captures Tab, and the field has the keys again.
+  press(Qt::Key_Tab);
+  press(Qt::Key_Tab);
+  press(Qt::Key_Space);
+  EXPECT_EQ(frame->field()->text().toStdString(), "Tab");
+  EXPECT_EQ(frame->focusWidget(), frame->field());
 }
 
 TEST_F(AssemblyKeyDialogTest, OnlyKeysTypedInTheFieldCount) {

@@ -154,12 +154,35 @@ TEST_F(Advanced, ColourDialogOnlyForTheStreamerLed) {
   EXPECT_TRUE(colourDialogs().isEmpty());
 }
 
-TEST_F(Advanced, AimSliderWithoutAnAimKeySaysSoAndReturnsToTheFirstValue) {
-  release("slider_DPI8", 100);
-  EXPECT_EQ(rig.messages, (std::vector<std::string>{"Please select a AIM Key in Profile!"}));
-  EXPECT_EQ(rig.document.params().AimValue, 0);
-  EXPECT_EQ(rig.find<SkinnedSlider>("slider_DPI8")->position(), 0);
-  EXPECT_EQ(text("lbl_AIMKeyValue"), "500");
+TEST_F(Advanced, AimSliderOnlyWhileAButtonIsAnAimKey) {
+  auto* slider = rig.find<SkinnedSlider>("slider_DPI8");
+  const auto aimKey = [this](int profile, const char* code) {
+    rig.document.edit([profile, code](ParameterState& s) {
+      storeKeyCode(s.sections, profile == 1 ? s.ProfileCodes1 : s.ProfileCodes2, profile, 4, code);
+    });
+  };
+  for (const int profile : {1, 2}) {
+    SCOPED_TRACE(profile);
+    // Default image 1 has no aim key: the slider says why it cannot be used.
+    EXPECT_FALSE(slider->isEnabled());
+    EXPECT_FALSE(slider->statusTip().isEmpty());
+    release("slider_DPI8", 100);
+    EXPECT_EQ(rig.document.params().AimValue, 0);
+    EXPECT_EQ(slider->position(), 0);
+
+    aimKey(profile, "0A0000");
+    EXPECT_TRUE(slider->isEnabled());
+    EXPECT_TRUE(slider->statusTip().isEmpty());
+    release("slider_DPI8", 100);
+    EXPECT_EQ(rig.document.params().AimValue, 5);
+    EXPECT_EQ(text("lbl_AIMKeyValue"), "2000");
+
+    // Back to a DPI key: nothing to set again.
+    aimKey(profile, "070000");
+    rig.document.edit([](ParameterState& s) { s.AimValue = 0; });
+  }
+  EXPECT_FALSE(slider->isEnabled());
+  EXPECT_TRUE(rig.messages.empty());
 }
 
 TEST_F(Advanced, AimKeysShowTheirValueAndTakeTheNewOne) {
@@ -197,13 +220,34 @@ TEST_F(Advanced, FireKeyFieldsCorrectWhatIsTyped) {
 
 TEST_F(Advanced, ContinuousFireDisablesTheShotCount) {
   auto* shots = rig.find<QLineEdit>("Edt_Repeat1");
+  shots->setFocus();
+  shots->selectAll();
+  QTest::keyClicks(shots, "5");
   orva::test::click(rig.find<QWidget>("lbl_FireContinue"));
   EXPECT_EQ(byte(242), 255);
   EXPECT_FALSE(shots->isEnabled());
   EXPECT_EQ(shots->text(), "3");
+  // Switched off, the count is three shots again, whatever it was before.
   orva::test::click(rig.find<QWidget>("lbl_FireContinue"));
   EXPECT_EQ(byte(242), 2);
+  EXPECT_EQ(shots->text(), "3");
   EXPECT_TRUE(shots->isEnabled());
+}
+
+TEST_F(Advanced, PauseShowsItsMilliseconds) {
+  auto* pause = rig.find<QLineEdit>("Edt_DelayTime1");
+  auto* ms = rig.find<QLabel>("lbl_FireTimeMs");
+  ASSERT_NE(ms, nullptr);
+  EXPECT_TRUE(ms->text().contains("48"));  // default image 1: 6 steps of 8 ms
+  pause->setFocus();
+  pause->selectAll();
+  QTest::keyClicks(pause, "255");
+  EXPECT_TRUE(ms->text().contains("2040")) << ms->text().toStdString();
+  rig.document.edit([](ParameterState& s) { s.model.edt_FireTime = 0; });
+  EXPECT_TRUE(ms->text().contains("= 0 ")) << ms->text().toStdString();
+  // Under its field, clear of the next control.
+  EXPECT_GE(ms->y(), pause->geometry().bottom());
+  EXPECT_FALSE(ms->geometry().intersects(rig.find<QWidget>("lbl_FireContinue")->geometry()));
 }
 
 TEST_F(Advanced, KeyboardReachesTheSlidersAndTheChecks) {

@@ -7,14 +7,13 @@
 #include "core/lighting/DpiLevels.h"
 #include "core/lighting/LedEffects.h"
 #include "gui/pages/ControlPlacement.h"
+#include "gui/pages/advanced/AdvancedHints.h"
 #include "gui/widgets/SkinPictures.h"
 #include "gui/widgets/SkinStyle.h"
 
 namespace orva::gui {
 namespace {
 
-// Shown whenever no button is an aim key; the same text in every language.
-const char* const kNoAimKeyMessage = "Please select a AIM Key in Profile!";
 const char* const kPlacedProperty = "placedByLayout";
 
 void showIfPlaced(QWidget* widget, bool wanted) {
@@ -167,13 +166,8 @@ void DpiPanel::levelReleased(int level, int position) {
   document().edit([level, position](ParameterState& s) { s.model.cb_CPI[level - 1] = position; });
 }
 
+// The slider is enabled only while some button is an aim key.
 void DpiPanel::aimReleased(int position) {
-  const bool hasAimKey = RefreshAIMKey(document().params().ProfileCodes1, document().params().ProfileCodes2).has_value();
-  if (!hasAimKey) {
-    document().edit([](ParameterState& s) { s.AimValue = 0; });
-    services_.notice(kNoAimKeyMessage);
-    return;
-  }
   document().edit([position](ParameterState& s) {
     s.AimValue = static_cast<std::uint8_t>(position);
     setAimKeys(s.sections, s.ProfileCodes1, s.ProfileCodes2, s.AimValue);
@@ -206,9 +200,17 @@ void DpiPanel::showDocument() {
   countBox_->setCurrentIndex(dpiCount(model) - kMinDpiCount);
   updateSwatchVisibility();
   for (int level = 1; level <= kDpiLevels; ++level) showLevel(level, model);
-  const int aim = document().params().AimValue;
-  if (!aimSlider_->isDragging()) aimValue_->setText(valueText(aim));
-  aimSlider_->setPosition(aim);
+  showAim();
+}
+
+void DpiPanel::showAim() {
+  const ParameterState& params = document().params();
+  // The value is that of the aim keys: without one there is nothing to set.
+  const bool hasAimKey = RefreshAIMKey(params.ProfileCodes1, params.ProfileCodes2).has_value();
+  aimSlider_->setEnabled(hasAimKey);
+  aimSlider_->setStatusTip(hasAimKey ? QString() : noAimKeyHint(services_.language(), *texts_));
+  if (!aimSlider_->isDragging()) aimValue_->setText(valueText(params.AimValue));
+  aimSlider_->setPosition(params.AimValue);
 }
 
 void DpiPanel::showLevel(int level, const ParamModel& model) {

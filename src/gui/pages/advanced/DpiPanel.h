@@ -2,8 +2,9 @@
 // The DPI part of the advanced page: per level a caption, a check image
 // (the active level), a snapping slider, the value and the colour; the
 // count box (or, where the layout hides it, captions that add and remove
-// levels); and the aim key's slider. Every control edits the document's
-// model, which the engineering page shows as well.
+// levels); and the aim key's slider, which is disabled, saying why on the
+// hint line, while no button of either profile is an aim key. Every control
+// edits the document's model, which the engineering page shows as well.
 
 #include <array>
 #include <optional>
@@ -55,6 +56,8 @@ class DpiPanel : public QObject {
   void aimReleased(int position);
   void chooseColour(int level);
   void showLevel(int level, const ParamModel& model);
+  // The aim slider and its value; the slider only while a button is an aim key.
+  void showAim();
   void updateSwatchVisibility();
 
   PageServices& services_;

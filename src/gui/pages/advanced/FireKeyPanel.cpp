@@ -4,13 +4,22 @@
 
 #include "core/fire/FireKeySettings.h"
 #include "gui/pages/ControlPlacement.h"
+#include "gui/pages/advanced/AdvancedHints.h"
 #include "gui/widgets/SkinPictures.h"
 #include "gui/widgets/SkinStyle.h"
 
 namespace orva::gui {
+namespace {
+
+// Room between the pause field and its milliseconds below it.
+constexpr int kUnitGap = 1;
+
+}  // namespace
 
 FireKeyPanel::FireKeyPanel(PageServices& services, QWidget* page)
-    : QObject(page), services_(services), page_(page) {}
+    : QObject(page), services_(services), page_(page), pauseUnit_(new QLabel(page)) {
+  pauseUnit_->setObjectName("lbl_FireTimeMs");
+}
 
 QLineEdit* FireKeyPanel::makeEdit(const NumberFieldRule& rule,
                                   const std::function<void(ParamModel&, int)>& store) {
@@ -72,7 +81,8 @@ void FireKeyPanel::show(const LayoutFile& layout, const LanguageTable& texts) {
   const QString family = QString::fromStdString(texts.fontName());
   for (auto& [widget, control] : placed_) {
     const QSize size = widget == continueImage_ ? continueImage_->pixmap().size() : QSize();
-    placeWidget(widget, control, layout, size);
+    const bool shown = placeWidget(widget, control, layout, size);
+    if (widget == pause_) pauseUnit_->setVisible(shown);
   }
   const QString style = QString("QLineEdit { color: %1; background: %2; border: 1px solid %3; }"
                                 " QLineEdit:disabled { color: %4; }")
@@ -83,6 +93,10 @@ void FireKeyPanel::show(const LayoutFile& layout, const LanguageTable& texts) {
     edit->setFont(captionFont(family, layout.value("Size_D")));
     edit->setStyleSheet(style);
   }
+  pauseUnit_->setFont(captionFont(family, layout.value("Size_D")));
+  QPalette unitPalette = pauseUnit_->palette();
+  unitPalette.setColor(QPalette::WindowText, stemColour(layout, "Color_D_notSelected"));
+  pauseUnit_->setPalette(unitPalette);
   continueArea_->raise();
   shown_ = true;
   showDocument();
@@ -103,6 +117,16 @@ void FireKeyPanel::showDocument() {
   shots_->setEnabled(!continuous);
   showText(shots_, fire::fireKeyShots(model));
   showText(pause_, model.edt_FireTime & 0xFF);
+  showPauseUnit(model.edt_FireTime & 0xFF);
+}
+
+void FireKeyPanel::showPauseUnit(int steps) {
+  pauseUnit_->setText(pauseMilliseconds(steps, services_.language()));
+  pauseUnit_->adjustSize();
+  // The layouts give the figure no place of its own: it stands centred
+  // under the field it explains.
+  const QRect field = pause_->geometry();
+  pauseUnit_->move(field.x() + (field.width() - pauseUnit_->width()) / 2, field.y() + field.height() + kUnitGap);
 }
 
 }  // namespace orva::gui

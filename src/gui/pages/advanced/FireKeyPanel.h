@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QObject>
 
@@ -31,11 +32,13 @@ class FireKeyPanel : public QObject {
   Document& document() { return services_.document; }
   QLineEdit* makeEdit(const NumberFieldRule& rule, const std::function<void(ParamModel&, int)>& store);
   void showText(QLineEdit* edit, int value);
+  void showPauseUnit(int steps);
 
   PageServices& services_;
   QWidget* page_;
   QLineEdit* shots_ = nullptr;
   QLineEdit* pause_ = nullptr;
+  QLabel* pauseUnit_;  // the pause in milliseconds
   ClickLabel* continueImage_ = nullptr;
   ClickLabel* continueArea_ = nullptr;
   PageCaptions captions_;
