@@ -62,7 +62,7 @@ bool dpiLevelInUse(const ParamModel& model, int level);
 
 // Gives every aim key of either profile the DPI index `value` (the code
 // texts and the Profile section's bytes); returns how many there are. With
-// none the caller says "Please select a AIM Key in Profile!".
+// none the caller says "Please select an AIM Key in Profile!".
 int setAimKeys(ParamSections& sections, ProfileCodes& ProfileCodes1, ProfileCodes& ProfileCodes2,
                std::uint8_t value);
 

@@ -16,7 +16,8 @@
 // The keyboard alone works it: Tab goes from the field to the buttons,
 // Space or Enter clicks the one with the focus, Enter in a typed field
 // confirms and Escape is the close box. A dialog that captures keys in its
-// field takes every key there, Tab, Enter and Escape too.
+// field takes every other key there, Enter too; Tab and Escape it offers
+// as buttons of their own.
 
 #include <QPixmap>
 #include <QWidget>
