@@ -279,8 +279,8 @@ def led_page():
     s.note("Two-colour mode pictures: in place of the streamer modes")
     for n in range(1, 8):
         s.pos("RBLEDMode%d" % n, 137, modes[n - 1])
-    s.note("LED on/off captions: not offered")
-    s.label("LED_Status_Lable", HIDDEN, 8192, HEADING, 11, 200)
+    s.note("LED status: the heading over the mouse picture; the on/off captions not offered")
+    s.label("LED_Status_Lable", 668, 161, HEADING, (13, 12, 13), 220)
     s.label("LED_On_Lable", HIDDEN, 8192, TEXT, 10, 80)
     s.label("LED_Off_Lable", HIDDEN, 8192, TEXT, 10, 80)
     s.note("Mode switch by left button + DPI")

@@ -19,6 +19,7 @@ struct ButtonRow {
 };
 
 constexpr int kGlobeMargin = 22;
+constexpr int kDotMargin = 16;
 
 const ButtonLook kLookA{"BtnS_01", "BtnS_02", "BtnS_03", ""};
 const ButtonLook kLookPage{"SetS_01", "SetS_02", "", "SetS_03"};
@@ -109,10 +110,11 @@ void CommonButtons::applyLayout(const LayoutFile& layout) {
     // Room for the irregular ends of the page and language pictures.
     if (row->spaced) b->setCaptionMargins(spaceFront, spaceBack);
   }
-  // The language pictures carry a globe at the front that a caption in
-  // another script must not run into, whatever the layout keeps free.
+  // The language pictures carry a globe at the front and, when selected, a
+  // dot at the back, that a caption must not run into whatever the layout
+  // keeps free.
   for (CommonAction language : {CommonAction::Lang1, CommonAction::Lang2, CommonAction::Lang3}) {
-    button(language)->setCaptionMargins(std::max(spaceFront, kGlobeMargin), spaceBack);
+    button(language)->setCaptionMargins(std::max(spaceFront, kGlobeMargin), std::max(spaceBack, kDotMargin));
   }
 }
 

@@ -18,7 +18,8 @@ constexpr const char* kTable[3][kTexts] = {
      "No mouse is connected, so nothing can be read or changed yet. Connect the mouse (check the cable and the "
      "USB port); the window finds it within a few seconds.",
      "Apply makes the profile shown the active one: it is marked for that alone.",
-     "No web browser could be opened for %1."},
+     "No web browser could be opened for %1.",
+     "Number of LEDs"},
     {"(макросов пока нет: создайте их на странице «Макросы»)",
      "Не применять",
      "Мышь ещё не получила ваши изменения. Применить их перед закрытием?",
@@ -30,7 +31,8 @@ constexpr const char* kTable[3][kTexts] = {
      "Мышь не подключена, поэтому пока ничего нельзя прочитать или изменить. Подключите мышь (проверьте кабель и "
      "порт USB); окно найдёт её за несколько секунд.",
      "«Применить» сделает показанный профиль активным: отметка стоит только поэтому.",
-     "Не удалось открыть веб-браузер для %1."},
+     "Не удалось открыть веб-браузер для %1.",
+     "Число светодиодов"},
     {"（尚無巨集：請先在「巨集」頁建立）",
      "放棄",
      "滑鼠尚未儲存您的變更。關閉前要套用嗎？",
@@ -41,7 +43,8 @@ constexpr const char* kTable[3][kTexts] = {
      "未連接滑鼠：請插上滑鼠，或檢查線材與 USB 連接埠。程式會自動找到它。",
      "未連接滑鼠，因此尚無法讀取或變更任何設定。請連接滑鼠（檢查線材與 USB 連接埠）；視窗會在幾秒內找到它。",
      "「套用」會將顯示的設定檔設為使用中：標記僅因此而出現。",
-     "無法開啟網頁瀏覽器前往 %1。"},
+     "無法開啟網頁瀏覽器前往 %1。",
+     "LED 數量"},
 };
 
 }  // namespace

@@ -18,6 +18,7 @@ enum class ProgramText {
   NoMouseDetail,         // why a click does nothing without a mouse
   ActiveProfileMark,     // Apply is marked only because another profile is shown
   NoBrowser,             // %1: the web address that could not be opened
+  LedCount,              // the caption of the LED count cells
   kCount
 };
 

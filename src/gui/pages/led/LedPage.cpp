@@ -6,10 +6,13 @@
 
 #include "core/lighting/LedEffects.h"
 #include "gui/pages/ControlPlacement.h"
+#include "gui/widgets/ProgramTexts.h"
 #include "gui/widgets/SkinPictures.h"
 
 namespace orva::gui {
 namespace {
+
+constexpr int kCountCaptionGap = 3;
 
 constexpr int kLedPicture = 3;
 
@@ -36,6 +39,18 @@ LedPage::LedPage(PageServices& services, QWidget* parent) : WindowPage(kLedPictu
       if (row == shown.name) addShownControl(control, shown);
     }
   }
+  countCaption_ = new QLabel(this);
+  countCaption_->setObjectName("lbl_LED_Count");
+  countCaption_->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+}
+
+const LedPage::Control* LedPage::firstCountCell() const {
+  for (const Control& control : controls_) {
+    if (control.control.row.name == std::string_view("Img_MCULEDNum_#") && control.control.index == 1) {
+      return &control;
+    }
+  }
+  return nullptr;
 }
 
 int LedPage::addControl(const ExpandedControl& control, QWidget* widget, LedGroup group, bool numOrder) {
@@ -105,6 +120,17 @@ void LedPage::place() {
   if (!layout_) return;
   const QString family = texts_ ? QString::fromStdString(texts_->fontName()) : QString();
   for (Control& control : controls_) placeControl(control, *layout_, family);
+  if (const Control* cell = firstCountCell()) {
+    // In the face and colour of the numbers under the cells.
+    const QWidget* number = findChild<QWidget*>("lbl_MCULEDNum_1");
+    if (number) {
+      countCaption_->setFont(number->font());
+      countCaption_->setPalette(number->palette());
+    }
+    countCaption_->setText(programText(ProgramText::LedCount, services().language()));
+    countCaption_->adjustSize();
+    countCaption_->move(cell->widget->x(), cell->widget->y() - countCaption_->height() - kCountCaptionGap);
+  }
   setFocusTargets();
   showControls();
 }
@@ -158,6 +184,8 @@ void LedPage::showControls() {
   for (const Control& control : controls_) {
     control.widget->setVisible(control.placed && ledGroupShown(control.group, model, control.control.index));
   }
+  const Control* cell = firstCountCell();
+  countCaption_->setVisible(cell && cell->widget->isVisibleTo(this));
 }
 
 QString LedPage::picture(const QString& name) const {

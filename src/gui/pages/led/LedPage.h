@@ -58,10 +58,15 @@ class LedPage : public WindowPage {
   // else its picture.
   void setFocusTargets();
   void showControls();
+  // The count cells' first control, or null.
+  const Control* firstCountCell() const;
 
   std::vector<Control> controls_;
   std::vector<Choice> choices_;
   SkinnedSlider* slider_ = nullptr;
+  // The caption of the LED count cells (the tables have no words for it),
+  // above the first cell and shown with it.
+  QLabel* countCaption_ = nullptr;
   std::optional<LayoutFile> layout_;
   std::optional<LanguageTable> texts_;
 };
