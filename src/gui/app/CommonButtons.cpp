@@ -25,16 +25,10 @@ const ButtonLook kLookA{"BtnS_01", "BtnS_02", "BtnS_03", ""};
 const ButtonLook kLookPage{"SetS_01", "SetS_02", "", "SetS_03"};
 const ButtonLook kLookLanguage{"Lang_01", "Lang_02", "", "Lang_03"};
 
-// In the order Tab walks them: the page buttons, then the buttons that act
-// on the mouse, the languages, and the window's own last.
+// In the order Tab walks them after the page's own controls: the buttons
+// that act on the mouse, the languages, the window's own, and the page
+// buttons last, from which Tab goes on into the page shown.
 const ButtonRow kButtonRows[] = {
-    {PageId::Profile1, "Main", kLookPage},
-    {PageId::Profile2, "Second", kLookPage},
-    {PageId::Advanced, "Adv", kLookPage},
-    {PageId::Led, "Breath", kLookPage},
-    {PageId::Macro, "Macro", kLookPage},
-    // The engineering page has no place in the layouts and is never offered.
-    {CommonAction::Engineer, "Engineer", kLookPage},
     {CommonAction::Apply, "Apply", kLookA},
     {CommonAction::Confirm, "Confirm", kLookA},
     {CommonAction::Read, "Read", kLookA},
@@ -49,6 +43,13 @@ const ButtonRow kButtonRows[] = {
     {CommonAction::Web, "Web", {"WebS_01", "WebS_03", "WebS_02", ""}},
     {CommonAction::Minimise, "Mini", {"MiniS_01", "MiniS_02", "", ""}},
     {CommonAction::Exit, "Exit", {"ExitS_01", "ExitS_02", "", ""}},
+    {PageId::Profile1, "Main", kLookPage},
+    {PageId::Profile2, "Second", kLookPage},
+    {PageId::Advanced, "Adv", kLookPage},
+    {PageId::Led, "Breath", kLookPage},
+    {PageId::Macro, "Macro", kLookPage},
+    // The engineering page has no place in the layouts and is never offered.
+    {CommonAction::Engineer, "Engineer", kLookPage},
 };
 
 // The page controls' row of the button with `stem`; none for a button the

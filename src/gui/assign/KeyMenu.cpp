@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -246,7 +245,7 @@ bool KeyMenu::subMenusLeft(bool fromSpecial) const {
 }
 
 void KeyMenu::close() {
-  const QWidget* focus = QApplication::focusWidget();
+  const QWidget* focus = host_->focusWidget();
   const bool hadFocus = focus && (focus == macroList_ || qobject_cast<const MenuPanel*>(focus));
   // The keyboard's user sees where the focus landed; the pointer's does not.
   if (hadFocus && opener_ && opener_->isVisible()) {

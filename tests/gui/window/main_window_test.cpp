@@ -436,6 +436,46 @@ TEST(MainWindowLanguages, EveryLayoutOffersEveryButtonAndLanguage) {
   }
 }
 
+// The keyboard alone: Tab reaches every control of the page shown and
+// every button of the window; Space on a button label opens its menu, and
+// Esc gives the focus back to the label.
+TEST(MainWindowKeyboard, TabReachesEveryControlAndSpaceOpensAButtonsMenu) {
+  WindowRig rig(true);
+  ASSERT_TRUE(rig.firstPoll());
+  MainWindow& w = *rig.window;
+  const QStringList everywhere{"Btn_Main",  "Btn_Second", "Btn_Adv",   "Btn_Breath", "Btn_Macro",
+                               "Btn_Apply", "Btn_Read",   "Btn_Save",  "Btn_Load",   "Btn_Confirm1",
+                               "Btn_Lang1", "Btn_Lang2",  "Btn_Lang3", "Btn_Mini",   "Btn_Exit"};
+  struct Case {
+    PageId page;
+    QStringList own;
+  };
+  const Case cases[] = {
+      {PageId::Profile1, {"Key1", "Key2", "Key3", "Key4", "Key5", "Key6", "Key7", "Key8", "Key9", "IB_ComboKey1",
+                          "IB_ComboKey2"}},
+      {PageId::Advanced, {"Edt_Repeat1", "Edt_DelayTime1", "slider_DPI1", "slider_DPI6"}},
+  };
+  for (const Case& c : cases) {
+    w.pageButtonClicked(c.page);
+    QSet<QString> reached;
+    for (int i = 0; i < 80; ++i) {
+      QTest::keyClick(w.focusWidget() ? w.focusWidget() : &w, Qt::Key_Tab);
+      if (QWidget* focus = w.focusWidget()) reached << focus->objectName();
+    }
+    for (const QString& name : everywhere + c.own) EXPECT_TRUE(reached.contains(name)) << name.toStdString();
+  }
+  w.pageButtonClicked(PageId::Profile1);
+  SkinnedButton* key3 = profilePage(w).key(3);
+  key3->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(key3, Qt::Key_Space);
+  MenuPanel& main = profilePage(w).menu().panel(0);
+  ASSERT_TRUE(main.isVisible());
+  EXPECT_EQ(w.focusWidget(), &main);
+  QTest::keyClick(&main, Qt::Key_Escape);
+  EXPECT_FALSE(main.isVisible());
+  EXPECT_EQ(w.focusWidget(), key3);
+}
+
 TEST(MainWindowCaptions, RollOnlyWhenSwitchedOn) {
   for (const bool rolling : {false, true}) {
     SCOPED_TRACE(rolling);
