@@ -1,6 +1,7 @@
 #include "platform/link/DeviceBackend.h"
 
 #include <filesystem>
+#include <functional>
 #include <iostream>
 
 #include "core/device/Discovery.h"
@@ -11,6 +12,31 @@
 #include "platform/virtual/VirtualMemoryFile.h"
 
 namespace orva {
+namespace {
+
+// A bus that looks at something before it is listed.
+class WatchedTransport final : public Transport {
+ public:
+  WatchedTransport(std::unique_ptr<Transport> bus, std::function<void()> look)
+      : bus_(std::move(bus)), look_(std::move(look)) {}
+  std::vector<HidInterfaceInfo> enumerate() override {
+    look_();
+    return bus_->enumerate();
+  }
+  int countInterfaces() override {
+    look_();
+    return bus_->countInterfaces();
+  }
+  std::unique_ptr<HidConnection> open(const std::string& path, OpenError& error) override {
+    return bus_->open(path, error);
+  }
+
+ private:
+  std::unique_ptr<Transport> bus_;
+  std::function<void()> look_;
+};
+
+}  // namespace
 
 std::unique_ptr<DeviceBackend> DeviceBackend::create(const DeviceBackendOptions& options, std::string& error,
                                                      TraceSink traceSink) {
@@ -29,11 +55,15 @@ std::unique_ptr<DeviceBackend> DeviceBackend::create(const DeviceBackendOptions&
     if (!canWriteFile(*options.virtualFile, error)) return nullptr;
     b->virtualMouse_ = std::make_shared<VirtualMouse>(*memory);
     b->virtualMouse_->setFaults(faults);
+    b->faults_ = faults;
     b->keptMemory_ = *memory;
     b->fileMissing_ = !std::filesystem::exists(*options.virtualFile);
+    b->fileKept_ = !b->fileMissing_;
     auto bus = std::make_unique<VirtualHidBus>();
     bus->plug(VirtualHidBus::mouseInterface("virtual:" + *options.virtualFile), b->virtualMouse_);
-    b->base_ = std::move(bus);
+    b->bus_ = bus.get();
+    DeviceBackend* backend = b.get();
+    b->base_ = std::make_unique<WatchedTransport>(std::move(bus), [backend] { backend->followMemoryFile(); });
     b->memoryFile_ = options.virtualFile;
   } else {
     b->base_ = std::make_unique<HidapiTransport>();
@@ -71,12 +101,34 @@ std::string DeviceBackend::mousePath() {
 }
 
 bool DeviceBackend::keepVirtualMemory(std::string& error) {
-  if (!virtualMouse_ || !memoryFile_) return true;
+  if (!virtualMouse_ || !memoryFile_ || !plugged_) return true;
   if (!fileMissing_ && virtualMouse_->memory() == keptMemory_) return true;
   if (!saveVirtualMemory(*memoryFile_, virtualMouse_->memory(), error)) return false;
   keptMemory_ = virtualMouse_->memory();
   fileMissing_ = false;
+  fileKept_ = true;
   return true;
+}
+
+void DeviceBackend::followMemoryFile() {
+  if (!fileKept_) return;  // a new mouse's file is made when its memory is first kept
+  std::error_code ec;
+  const bool there = std::filesystem::exists(*memoryFile_, ec);
+  const std::string path = "virtual:" + *memoryFile_;
+  if (plugged_ && !there) {
+    bus_->unplug(path);
+    plugged_ = false;
+    return;
+  }
+  if (plugged_ || !there) return;
+  std::string error;
+  const auto memory = loadVirtualMemory(*memoryFile_, error);
+  if (!memory) return;  // not a memory file (or not written whole yet): still unplugged
+  virtualMouse_ = std::make_shared<VirtualMouse>(*memory);
+  virtualMouse_->setFaults(faults_);
+  keptMemory_ = *memory;
+  bus_->plug(VirtualHidBus::mouseInterface(path), virtualMouse_);
+  plugged_ = true;
 }
 
 }  // namespace orva

@@ -10,6 +10,8 @@
 #include "core/device/Clock.h"
 #include "core/device/HidDevice.h"
 #include "core/device/TracingTransport.h"
+#include "platform/virtual/VirtualFaults.h"
+#include "platform/virtual/VirtualHidBus.h"
 #include "platform/virtual/VirtualMouse.h"
 
 namespace orva {
@@ -43,11 +45,16 @@ class DeviceBackend {
 
   // Writes the virtual mouse's memory to its file when it changed since it
   // was loaded or last kept, or when the file did not exist yet; true when
-  // there was nothing to keep.
+  // there was nothing to keep (an unplugged mouse has nothing).
   bool keepVirtualMemory(std::string& error);
 
  private:
   DeviceBackend() = default;
+  // The virtual mouse is plugged in while its memory file is there: once
+  // the file has been kept, removing it unplugs the mouse, and a memory file
+  // put back plugs it in again with what the file holds. Looked at whenever
+  // the bus is listed, as the presence poll does.
+  void followMemoryFile();
 
   std::unique_ptr<Transport> base_;
   std::unique_ptr<TracingTransport> tracing_;
@@ -56,9 +63,13 @@ class DeviceBackend {
   Clock* clock_ = &steadyClock_;
   std::unique_ptr<HidDevice> device_;
   std::shared_ptr<VirtualMouse> virtualMouse_;
+  VirtualFaults faults_{};
+  VirtualHidBus* bus_ = nullptr;
   std::optional<std::string> memoryFile_;
   VirtualMouse::Memory keptMemory_{};
   bool fileMissing_ = false;
+  bool fileKept_ = false;  // the file held the memory once: from then on it is the mouse
+  bool plugged_ = true;
 };
 
 }  // namespace orva

@@ -4,6 +4,9 @@
 
 #include <filesystem>
 
+#include "core/device/Discovery.h"
+#include "platform/link/DeviceBackend.h"
+#include "support/FakeClock.h"
 #include "platform/virtual/VirtualMemoryFile.h"
 #include "support/TempFolder.h"
 #include "support/VirtualRig.h"
@@ -144,6 +147,42 @@ TEST_F(MemoryFile, SavingIntoAMissingFolderFailsAndSaysSo) {
   std::string error;
   EXPECT_FALSE(saveVirtualMemory(dir / "no" / "such" / "m.bin", freshVirtualMemory(), error));
   EXPECT_FALSE(error.empty());
+}
+
+// The file is the mouse: once kept, removing it unplugs the mouse (and
+// nothing writes it back), a memory file put back plugs it in with its bytes.
+TEST_F(MemoryFile, RemovingTheFileUnplugsTheMouseAndPuttingOneBackPlugsItIn) {
+  std::string error;
+  FakeClock clock;
+  DeviceBackendOptions options;
+  options.virtualFile = (dir / "m.bin").string();
+  options.clock = &clock;
+  auto backend = DeviceBackend::create(options, error);
+  ASSERT_TRUE(backend) << error;
+  Transport& bus = backend->transport();
+  EXPECT_EQ(bus.countInterfaces(), 1);  // a new mouse before its file is made
+  ASSERT_TRUE(backend->keepVirtualMemory(error)) << error;
+  ASSERT_TRUE(std::filesystem::exists(dir / "m.bin"));
+
+  std::filesystem::remove(dir / "m.bin");
+  EXPECT_EQ(bus.countInterfaces(), 0);
+  EXPECT_TRUE(bus.enumerate().empty());
+  ASSERT_TRUE(backend->keepVirtualMemory(error)) << error;
+  EXPECT_FALSE(std::filesystem::exists(dir / "m.bin"));
+
+  dir.write("m.bin", std::vector<std::uint8_t>(10, 'x'));  // not a memory: still out
+  EXPECT_EQ(bus.countInterfaces(), 0);
+  VirtualMouse::Memory other = freshVirtualMemory();
+  other[100] = 0x5A;
+  ASSERT_TRUE(saveVirtualMemory(dir / "m.bin", other, error)) << error;
+  ASSERT_EQ(bus.countInterfaces(), 1);
+  HidDevice& device = backend->device();
+  std::uint16_t version = kExpectedRelease;
+  ASSERT_EQ(device.OpenHidDevice(kMouseCandidate.vendorId, kMouseCandidate.productId, version), OpenResult::Opened);
+  std::array<std::uint8_t, 4> read{};
+  ASSERT_TRUE(device.SendCommand(Command::Begin));
+  ASSERT_TRUE(device.ReadBlock(98, 4, read).complete());
+  EXPECT_EQ(read[2], 0x5A);
 }
 
 }  // namespace
