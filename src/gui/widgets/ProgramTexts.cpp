@@ -19,7 +19,9 @@ constexpr const char* kTable[3][kTexts] = {
      "USB port); the window finds it within a few seconds.",
      "Apply makes the profile shown the active one: it is marked for that alone.",
      "No web browser could be opened for %1.",
-     "Number of LEDs"},
+     "Number of LEDs",
+     "%1 already exists. Replace it?",
+     "Replace"},
     {"(макросов пока нет: создайте их на странице «Макросы»)",
      "Не применять",
      "Мышь ещё не получила ваши изменения. Применить их перед закрытием?",
@@ -32,7 +34,9 @@ constexpr const char* kTable[3][kTexts] = {
      "порт USB); окно найдёт её за несколько секунд.",
      "«Применить» сделает показанный профиль активным: отметка стоит только поэтому.",
      "Не удалось открыть веб-браузер для %1.",
-     "Число светодиодов"},
+     "Число светодиодов",
+     "%1 уже существует. Заменить?",
+     "Заменить"},
     {"（尚無巨集：請先在「巨集」頁建立）",
      "放棄",
      "滑鼠尚未儲存您的變更。關閉前要套用嗎？",
@@ -44,7 +48,9 @@ constexpr const char* kTable[3][kTexts] = {
      "未連接滑鼠，因此尚無法讀取或變更任何設定。請連接滑鼠（檢查線材與 USB 連接埠）；視窗會在幾秒內找到它。",
      "「套用」會將顯示的設定檔設為使用中：標記僅因此而出現。",
      "無法開啟網頁瀏覽器前往 %1。",
-     "LED 數量"},
+     "LED 數量",
+     "%1 已存在。要取代它嗎？",
+     "取代"},
 };
 
 }  // namespace

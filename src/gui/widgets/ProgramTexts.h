@@ -19,6 +19,8 @@ enum class ProgramText {
   ActiveProfileMark,     // Apply is marked only because another profile is shown
   NoBrowser,             // %1: the web address that could not be opened
   LedCount,              // the caption of the LED count cells
+  AskReplaceFile,        // %1: a file an export would replace
+  Replace,               // its answer
   kCount
 };
 

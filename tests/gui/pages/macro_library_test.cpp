@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "gui/pages/MacroPageRig.h"
+#include "support/MessageBoxes.h"
 
 namespace orva::gui::test {
 namespace {
@@ -75,7 +76,14 @@ TEST(MacroLibraryPanel, DeleteShowsThePreviousMacro) {
     for (const char* name : {"A", "B", "C"}) rig.store(name, {"00", "1 LeftKey CODE:00A1"});
     rig.showMacro(c.deleted);
     ASSERT_EQ(rig.entries().size(), 1);
+    // Asked first, with the macro's name; Cancel keeps it.
     QTest::mouseClick(rig.find("Btn_Delete"), Qt::LeftButton);
+    ASSERT_EQ(orva::test::shownMessageBoxes().size(), 1);
+    EXPECT_TRUE(orva::test::shownMessageBoxes().front()->text().contains(rig.names()[c.deleted]));
+    ASSERT_TRUE(orva::test::answerQuestion("Cancel"));
+    EXPECT_EQ(rig.names().size(), 3);
+    QTest::mouseClick(rig.find("Btn_Delete"), Qt::LeftButton);
+    ASSERT_TRUE(orva::test::answerQuestion("Delete"));
     EXPECT_EQ(rig.names(), c.left) << "deleted " << c.deleted;
     EXPECT_EQ(rig.page->library().list().currentRow(), c.selected) << "deleted " << c.deleted;
     EXPECT_EQ(rig.page->session().shown(), c.selected);
@@ -145,6 +153,7 @@ TEST(MacroLibraryPanel, AFailedSaveKeepsTheLibrary) {
   rig.nameAnswer = "Beta";
   rig.page->library().newMacro(false);
   rig.page->library().run(LibraryAction::Delete);
+  ASSERT_TRUE(orva::test::answerQuestion("Delete"));
   rig.page->events().list().setCurrentRow(0);
   rig.page->editing().deleteSelected();
   ASSERT_EQ(rig.messages.size(), 3u);

@@ -7,13 +7,13 @@
 #include <memory>
 
 #include <QApplication>
-#include <QAbstractButton>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "core/params/DefaultImages.h"
 #include "support/FakeClock.h"
+#include "support/MessageBoxes.h"
 #include "core/skin/OrgSettings.h"
 #include "gui/app/MainWindow.h"
 #include "platform/virtual/VirtualHidBus.h"
@@ -59,31 +59,13 @@ struct WindowRig {
     return waitFor("poll");
   }
 
-  static QList<QMessageBox*> messages() {
-    QList<QMessageBox*> shown;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) shown.push_back(box);
-    }
-    return shown;
-  }
+  static QList<QMessageBox*> messages() { return orva::test::shownMessageBoxes(); }
   static QStringList messageTexts() {
     QStringList texts;
     for (QMessageBox* box : messages()) texts << box->text();
     return texts;
   }
-  // Clicks the answer `text` of the question shown; false when none offers it.
-  static bool answer(const QString& text) {
-    for (QMessageBox* box : messages()) {
-      for (QAbstractButton* button : box->buttons()) {
-        if (button->text() != text) continue;
-        // No events run here, so that a job the answer starts is still
-        // there to be waited for.
-        QTest::mouseClick(button, Qt::LeftButton);
-        return true;
-      }
-    }
-    return false;
-  }
+  static bool answer(const QString& text) { return orva::test::answerQuestion(text); }
   static void closeMessages() {
     for (QMessageBox* box : messages()) box->accept();
     QApplication::processEvents();

@@ -4,11 +4,13 @@
 #include <filesystem>
 
 #include <QFileDialog>
-#include <QAbstractButton>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QSignalBlocker>
+
+#include "core/skin/Languages.h"
+#include "gui/dialogs/MessageDialog.h"
+#include "gui/widgets/ProgramTexts.h"
 
 namespace orva::gui {
 namespace {
@@ -106,13 +108,25 @@ void LibraryPanel::run(LibraryAction action) {
       dialogs_.name(list_->item(*shown)->text(), [this](const QString& name) { nameConfirmed(name); });
       return;
     case LibraryAction::Delete:
-      if (!shown) return;
-      if (report(session_.library().remove(*shown))) {
-        // The list is the library's again; the previous entry is shown.
-        changed(session_.library().size() > 0 ? std::max(0, *shown - 1) : -1);
-      }
+      if (shown) askDelete(*shown);
       return;
   }
+}
+
+void LibraryPanel::askDelete(int index) {
+  // There is no undo: the user confirms, with the macro named.
+  const int language = services_.language();
+  const LanguageTable& texts = languageTable(language);
+  const QString name = list_->item(index)->text();
+  const QStringList answers{QString::fromStdString(texts.text("Str433")), QString::fromStdString(texts.text("Str422"))};
+  askQuestion(programText(ProgramText::AskDeleteMacro, language).arg(name), answers, language, page_->window(),
+              [this, index, name](int answer) {
+                if (answer != 0 || index >= list_->count() || list_->item(index)->text() != name) return;
+                if (report(session_.library().remove(index))) {
+                  // The list is the library's again; the previous entry is shown.
+                  changed(session_.library().size() > 0 ? std::max(0, index - 1) : -1);
+                }
+              });
 }
 
 void LibraryPanel::newMacro(bool fromPopup) {
@@ -211,14 +225,13 @@ void LibraryPanel::askFile(bool save, std::function<void(const QString&)> chosen
       chosen(file);
       return;
     }
-    auto* ask = new QMessageBox(QMessageBox::Question, QString(),
-                                QString("%1 already exists. Replace it?").arg(exportFileName(file)),
-                                QMessageBox::Yes | QMessageBox::No, page_->window());
-    ask->setAttribute(Qt::WA_DeleteOnClose);
-    connect(ask, &QMessageBox::buttonClicked, this, [ask, chosen, file](QAbstractButton* button) {
-      if (ask->standardButton(button) == QMessageBox::Yes) chosen(file);
-    });
-    ask->open();
+    const int language = services_.language();
+    const QStringList answers{programText(ProgramText::Replace, language),
+                              QString::fromStdString(languageTable(language).text("Str422"))};
+    askQuestion(programText(ProgramText::AskReplaceFile, language).arg(exportFileName(file)), answers, language,
+                page_->window(), [chosen, file](int answer) {
+                  if (answer == 0) chosen(file);
+                });
   });
   dialog->open();
 }

@@ -49,6 +49,9 @@ class LibraryPanel : public QObject {
   void run(LibraryAction action);
   // Btn_NewClick: a new macro; the pop-up's entry also sets stop mode 0.
   void newMacro(bool fromPopup);
+  // Delete Macro: asked first, the macro named; the library entry `index`
+  // goes only when the user confirms.
+  void askDelete(int index);
   // The name dialog confirmed `name` for the pending new or rename.
   void nameConfirmed(const QString& name);
   // The file operations once the file is chosen (the export's name before ".bin" is appended).
