@@ -333,7 +333,9 @@ TEST(MainWindowWithMouse, ClosingOrReadingOverUnappliedChangesAsks) {
     }
     ASSERT_TRUE(w.isVisible());  // nothing happened before the answer
     ASSERT_TRUE(WindowRig::answer(c.answer));
-    if (c.read && std::string(c.answer) != "Cancel") ASSERT_TRUE(rig.waitFor("read"));
+    if (c.read && std::string(c.answer) != "Cancel") {
+      ASSERT_TRUE(rig.waitFor("read"));
+    }
     if (!c.visibleAfter) QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible(), 2000);
     EXPECT_EQ(w.isVisible(), c.visibleAfter);
     EXPECT_EQ((rig.mouse->memory()[1] & 1) != 0, c.appliedAfter ? !before : before);
@@ -431,7 +433,9 @@ TEST(MainWindowLanguages, EveryLayoutOffersEveryButtonAndLanguage) {
       EXPECT_TRUE(button->isVisible()) << n + 1;
       EXPECT_EQ(button->caption(), names[n]);
       EXPECT_EQ(w.childAt(button->geometry().center()), button) << n + 1;
-      if (n > 0) EXPECT_FALSE(button->geometry().intersects(pageButton(w, languages[n - 1])->geometry()));
+      if (n > 0) {
+        EXPECT_FALSE(button->geometry().intersects(pageButton(w, languages[n - 1])->geometry()));
+      }
     }
   }
 }
