@@ -3,6 +3,11 @@
 // lines, shown one entry per line, with the selected entry. Every operation
 // that returns Done changed the lines; the caller then runs EncodeMacro on
 // lines() and saves the library.
+//
+// The delays are held as they are stored and read back: rounded down to
+// 8 ms, and consecutive delays merged as DecodeMacro merges them (lines of
+// up to 10,200 ms). Every change settles them so, and the selection follows
+// the line it was on.
 
 #include <optional>
 #include <string>
@@ -55,8 +60,12 @@ class MacroEditor {
   void select(std::optional<int> entry);
 
   // Puts a line in as entry `index` (0..entryCount) and selects it; the
-  // recorder places its lines with this.
-  void insertEntry(int index, std::string line);
+  // recorder places its lines with this. Returns where the line is once
+  // the delays are settled (a delay may have merged with its neighbours).
+  int insertEntry(int index, std::string line);
+  // Puts lines in from entry `index` on, in their order, and selects the
+  // last; returns where the last one is once the delays are settled.
+  int insertEntries(int index, std::vector<std::string> lines);
 
   // Remembers the selected entry and its kind for the dialog that edits it
   // (EditIndex, EditKind); nothing without a selection or for an entry that
@@ -64,6 +73,9 @@ class MacroEditor {
   std::optional<EditTarget> beginEdit();
   // The dialog's result replaces the remembered line, which stays selected.
   EditResult editDelay(int ms);
+  // A key press or release takes its partner along (found as deleting finds
+  // it): the release of an edited press, or the press of an edited release,
+  // becomes the same key, so that no key is left held.
   EditResult editKey(std::string_view keyText);
   EditResult editValue(int value);  // a movement, or a repetition count 1..255
 
@@ -90,6 +102,9 @@ class MacroEditor {
   EditResult replaceEdited(std::string line);
   EditResult insertBeside(bool after, std::string line);
   std::optional<int> partnerOf(int index) const;
+  // Settles the delays (see the top) and moves the selection and the
+  // remembered edit along.
+  void settle();
 
   int budget_;
   std::string header_;
