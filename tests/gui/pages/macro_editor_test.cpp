@@ -234,9 +234,11 @@ TEST(MacroOptions, TypingInTheLoopCountReplacesTheValue) {
   rig.showMacro(0);
   rig.page->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(rig.page.get()));
-  QTest::mouseClick(rig.find("IB_CircleTimes"), Qt::LeftButton);
   NumberEdit& times = rig.page->options().timesEdit();
+  EXPECT_TRUE(times.styleSheet().contains("#727171")) << "out of reach, it looks so";
+  QTest::mouseClick(rig.find("IB_CircleTimes"), Qt::LeftButton);
   ASSERT_EQ(times.text(), "8");
+  EXPECT_FALSE(times.styleSheet().contains("#727171"));
   times.setFocus();
   QTest::keyClick(&times, Qt::Key_End);
 

@@ -68,6 +68,11 @@ void NumberEdit::keyPressEvent(QKeyEvent* event) {
   if (!character || acceptsKey(rule_, typed[0].unicode())) QLineEdit::keyPressEvent(event);
 }
 
+void NumberEdit::changeEvent(QEvent* event) {
+  QLineEdit::changeEvent(event);
+  if (event->type() == QEvent::EnabledChange) restyle();
+}
+
 void NumberEdit::setGrey(bool grey) {
   grey_ = grey;
   restyle();
@@ -83,7 +88,7 @@ void NumberEdit::applyLayout(const LayoutFile& layout, const QString& family) {
 
 void NumberEdit::restyle() {
   setStyleSheet(QString("QLineEdit { color: %1; background: %2; border: 1px solid %3; }")
-                    .arg((grey_ || isReadOnly() ? kGreyText : text_).name(), back_.name(), border_.name()));
+                    .arg((grey_ || isReadOnly() || !isEnabled() ? kGreyText : text_).name(), back_.name(), border_.name()));
 }
 
 }  // namespace orva::gui

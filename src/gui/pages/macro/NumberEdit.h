@@ -29,7 +29,8 @@ class NumberEdit : public QLineEdit {
   // new, and returns it.
   int take();
   void setValue(int value);
-  // Grey while a recording runs, else the layout's colours.
+  // Grey while a recording runs (and while the field is out of reach:
+  // read-only or disabled), else the layout's colours.
   void setGrey(bool grey);
   void applyLayout(const LayoutFile& layout, const QString& family);
 
@@ -40,6 +41,7 @@ class NumberEdit : public QLineEdit {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void typed(const QString& text);
