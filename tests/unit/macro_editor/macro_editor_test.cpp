@@ -329,6 +329,22 @@ TEST(EntryText, InTheWordsOfTheLanguageShown) {
   for (const auto& [line, text] : rows) EXPECT_EQ(entryText(line, words), text) << line;
 }
 
+// After each save the page reads the events back as the library holds
+// them; an edit whose dialog is still open goes on.
+TEST(MacroEditorLines, ReadBackKeepsTheSelectionAndAnOpenEdit) {
+  MacroEditor editor = editorWith({"1 Shift CODE:82E1", "0 96", "2 Shift CODE:02E1"}, 1);
+  ASSERT_TRUE(editor.beginEdit());
+  editor.readBack({"1 Left Shift CODE:82E1", "0 96", "2 Left Shift CODE:02E1"});
+  EXPECT_EQ(editor.header(), "10");
+  EXPECT_EQ(editor.selectedEntry(), 1);
+  EXPECT_EQ(editor.editDelay(200), EditResult::Done);
+  EXPECT_EQ(editor.entries(), (Lines{"1 Left Shift CODE:82E1", "0 200", "2 Left Shift CODE:02E1"}));
+  // Fewer events read back (some did not fit): the selection stays inside.
+  editor.select(2);
+  editor.readBack({"1 Left Shift CODE:82E1"});
+  EXPECT_EQ(editor.selectedEntry(), 0);
+}
+
 TEST(MacroEditorLines, EmptyMacroHasNoLines) {
   MacroEditor editor(kEepromMacroByteBudget);
   editor.load({"00"});

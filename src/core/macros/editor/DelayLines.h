@@ -33,10 +33,10 @@ long long storedDelayMs(long long ms);
 // "0 0" for 0.
 std::vector<std::string> storedDelayLines(long long ms);
 
-// The same as keyDelayLines and mouseDelayLines, in the stored form: one
-// line (two for a key never, as a key's delay is at most 2040 ms), the
-// milliseconds rounded down to 8. Nothing for a pause of 0 ms; a pause of
-// 1..7 ms is stored as a delay of 0 ms and shown so.
+// keyDelayLines and mouseDelayLines in the stored form: one line (a key's
+// pause capped at 2040 ms, a mouse button's at 10,200 ms), the milliseconds
+// rounded down to 8. Nothing for a pause of 0 ms; a pause of 1..7 ms is
+// stored as a delay of 0 ms and listed so.
 std::vector<std::string> storedKeyDelayLines(int ms);
 std::vector<std::string> storedMouseDelayLines(int ms);
 

@@ -81,6 +81,12 @@ void MacroEditor::settle() {
   entries_ = std::move(settled.entries);
 }
 
+void MacroEditor::readBack(std::vector<std::string> entries) {
+  entries_ = settleDelays(entries).entries;
+  if (selected_ && *selected_ >= entryCount()) selected_ = entries_.empty() ? std::nullopt : std::optional(entryCount() - 1);
+  if (edited_ && edited_->index >= entryCount()) edited_.reset();
+}
+
 void MacroEditor::startOver(std::string header) {
   load({});
   header_ = std::move(header);

@@ -48,6 +48,12 @@ class MacroEditor {
   // A new recording: the events are dropped, the header replaced.
   void startOver(std::string header);
 
+  // The event lines as the stored macro reads back (the same events, keys
+  // named as their stored codes name them, events that did not fit left
+  // out): the header, the selection, a remembered edit and an open insert
+  // panel stay, within the list.
+  void readBack(std::vector<std::string> entries);
+
   // Header and event lines, as EncodeMacro takes them; empty when no macro is shown.
   std::vector<std::string> lines() const;
   const std::string& header() const { return header_; }

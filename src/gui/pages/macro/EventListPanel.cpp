@@ -7,7 +7,6 @@
 #include <QMouseEvent>
 #include <QSignalBlocker>
 
-
 namespace orva::gui {
 namespace {
 

@@ -1,7 +1,5 @@
 #include "gui/pages/macro/MacroSession.h"
 
-#include <algorithm>
-
 #include "core/macros/KeyTableNames.h"
 #include "core/macros/MacroCodec.h"
 #include "core/macros/editor/MacroBudget.h"
@@ -34,23 +32,18 @@ MacroLibraryResult MacroSession::commit() {
   MacroData data{};
   EncodeMacro(editor_.lines(), options_, data);
   MacroLibraryResult saved = library_.storeData(*shown_, data);
-  const std::optional<int> selected = editor_.selectedEntry();
   if (!saved.ok()) {
+    const std::optional<int> selected = editor_.selectedEntry();
     reload();
     editor_.select(selected);
     return saved;
   }
-  // The events as the library now holds them, as a reload would show them:
-  // key names as the stored codes name them, events that did not fit left
-  // out. The options and the header stay as the page has them.
-  if (!editor_.insertPanelOpen()) {
-    const std::optional<DecodedMacro> stored = DecodeMacro(library_.record(*shown_).data, keyTableMacroNames(), options_);
-    std::vector<std::string> lines{editor_.header()};
-    if (stored) lines.insert(lines.end(), stored->lines.begin() + 1, stored->lines.end());
-    if (editor_.header().empty() && !stored) lines.clear();
-    editor_.load(lines);
-    if (selected) editor_.select(std::min(*selected, editor_.entryCount() - 1));
-  }
+  // The events as the library now holds them, as a reload shows them: key
+  // names as the stored codes name them, events that did not fit left out.
+  // The options stay as the page has them.
+  const std::optional<DecodedMacro> stored = DecodeMacro(library_.record(*shown_).data, keyTableMacroNames(), options_);
+  editor_.readBack(stored ? std::vector<std::string>(stored->lines.begin() + 1, stored->lines.end())
+                          : std::vector<std::string>{});
   return saved;
 }
 
