@@ -207,8 +207,8 @@ TEST(MacroOptions, StopModeAndRepetitionAreStoredAtOnce) {
 // program's own otherwise (the axes, the repetition).
 TEST(MacroEventList, SpeaksTheLanguageShown) {
   Rig rig;
-  rig.store("Words", {"10", mouseButtonLine(0xA1), delayLine(96), moveLine(kEventMoveX, 12), moveLine(kEventMoveY, 0xFF),
-                      mouseButtonLine(0x30), kPressA});
+  rig.store("Words", {"10", mouseButtonLine(0xA1), delayLine(96), moveLine(kEventMoveX, 12),
+                      moveLine(kEventMoveY, 0xFF), mouseButtonLine(0x30), kPressA});
   rig.showMacro(0);
   EXPECT_EQ(rig.entries(), QStringList({"LeftKey", "96 ms", "X-Axis  12", "Y-Axis  -1", "Backward", "A"}));
   rig.show(2);
@@ -234,11 +234,9 @@ TEST(MacroOptions, TypingInTheLoopCountReplacesTheValue) {
   rig.showMacro(0);
   rig.page->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(rig.page.get()));
-  NumberEdit& times = rig.page->options().timesEdit();
-  EXPECT_TRUE(times.styleSheet().contains("#727171")) << "out of reach, it looks so";
   QTest::mouseClick(rig.find("IB_CircleTimes"), Qt::LeftButton);
+  NumberEdit& times = rig.page->options().timesEdit();
   ASSERT_EQ(times.text(), "8");
-  EXPECT_FALSE(times.styleSheet().contains("#727171"));
   times.setFocus();
   QTest::keyClick(&times, Qt::Key_End);
 

@@ -259,7 +259,9 @@ TEST(MacroListShowsWhatIsStored, AfterARecordingWithMeasuredDelays) {
   const QStringList recorded = rig.entries();
   EXPECT_EQ(whileRecording, recorded);
   for (const QString& entry : recorded) {
-    if (entry.endsWith(" ms")) EXPECT_EQ(entry.section(' ', 0, 0).toInt() % 8, 0) << entry.toStdString();
+    if (entry.endsWith(" ms")) {
+      EXPECT_EQ(entry.section(' ', 0, 0).toInt() % 8, 0) << entry.toStdString();
+    }
   }
   EXPECT_EQ(entriesReadBack(rig), recorded);
 }

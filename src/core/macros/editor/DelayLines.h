@@ -3,7 +3,7 @@
 // line of at most 2040 ms; a mouse button event gets up to 10,200 ms split
 // into lines of 2040 ms and a rest. A pause of 0 ms gives no line.
 //
-// The macro editor shows delays as they are stored and read back (Part 6.1):
+// The macro editor shows delays as they are stored and read back:
 // a delay is stored in pairs of whole 8 ms units, and DecodeMacro merges the
 // pairs of consecutive delays into lines of up to five pairs. The "stored"
 // functions give that form, so that what the event list shows right after a
@@ -21,7 +21,7 @@ inline constexpr int kMaxMouseDelayMs = kMaxMouseDelayLines * kMaxDelayPairMs;  
 // DecodeMacro merges at most five pairs into one line.
 inline constexpr int kMaxMergedDelayMs = 5 * kMaxDelayPairMs;  // 10,200
 
-// The lines as the spec's recorder makes them (the fire-macro recorder uses these).
+// The lines as measured, split into pairs (the fire-macro recorder uses these).
 std::vector<std::string> keyDelayLines(int ms);
 std::vector<std::string> mouseDelayLines(int ms);
 

@@ -83,7 +83,9 @@ void MacroEditor::settle() {
 
 void MacroEditor::readBack(std::vector<std::string> entries) {
   entries_ = settleDelays(entries).entries;
-  if (selected_ && *selected_ >= entryCount()) selected_ = entries_.empty() ? std::nullopt : std::optional(entryCount() - 1);
+  if (selected_ && *selected_ >= entryCount()) {
+    selected_ = entries_.empty() ? std::nullopt : std::optional(entryCount() - 1);
+  }
   if (edited_ && edited_->index >= entryCount()) edited_.reset();
 }
 

@@ -283,7 +283,8 @@ void MacroPage::recordingEnded() {
 }
 
 bool MacroPage::onRecordButton(const QObject* watched) const {
-  for (const QWidget* button : {static_cast<const QWidget*>(start_), static_cast<const QWidget*>(&insert_->startButton())}) {
+  const QWidget* buttons[] = {start_, &insert_->startButton()};
+  for (const QWidget* button : buttons) {
     if (button != nullptr && (watched == button || button->isAncestorOf(qobject_cast<const QWidget*>(watched)))) {
       return true;
     }

@@ -87,8 +87,9 @@ void NumberEdit::applyLayout(const LayoutFile& layout, const QString& family) {
 }
 
 void NumberEdit::restyle() {
+  const bool outOfReach = grey_ || isReadOnly() || !isEnabled();
   setStyleSheet(QString("QLineEdit { color: %1; background: %2; border: 1px solid %3; }")
-                    .arg((grey_ || isReadOnly() || !isEnabled() ? kGreyText : text_).name(), back_.name(), border_.name()));
+                    .arg((outOfReach ? kGreyText : text_).name(), back_.name(), border_.name()));
 }
 
 }  // namespace orva::gui
