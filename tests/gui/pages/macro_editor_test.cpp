@@ -7,6 +7,8 @@
 #include "gui/pages/MacroPageRig.h"
 #include "gui/dialogs/DialogFrame.h"
 #include "gui/pages/ControlPlacement.h"
+#include "core/macros/editor/EntryText.h"
+#include "core/skin/Languages.h"
 #include "gui/pages/macro/OptionsPanel.h"
 
 namespace orva::gui::test {
@@ -115,7 +117,50 @@ TEST(MacroEventList, EditReplacesTheLineAndStoresIt) {
   rig.page->editing().editSelected();
   EXPECT_EQ(rig.keyKind, EditKind::Press);
   EXPECT_EQ(rig.entries()[2], "B");
-  EXPECT_EQ(content(rig.macros, 0), (std::vector<std::uint8_t>{0xFB, 0xFB, 0xFE, 0x7D, 0x82, 0x05, 0x02, 0x04}));
+  EXPECT_EQ(rig.entries()[3], "B") << "the release follows its press";
+  EXPECT_EQ(content(rig.macros, 0), (std::vector<std::uint8_t>{0xFB, 0xFB, 0xFE, 0x7D, 0x82, 0x05, 0x02, 0x05}));
+}
+
+// Opens the event pop-up on entry `row` with a right click and chooses `entry`.
+void chooseFromEventPopup(Rig& rig, int row, int entry) {
+  QListWidget& list = rig.page->events().list();
+  const QPoint at = list.visualItemRect(list.item(row)).center();
+  QTest::mousePress(list.viewport(), Qt::RightButton, {}, at);
+  QTest::mouseRelease(list.viewport(), Qt::RightButton, {}, at);
+  ASSERT_TRUE(rig.page->events().popup().isOpen());
+  MenuPanel& popup = rig.page->events().popup().panel();
+  QTest::mouseClick(&popup, Qt::LeftButton, {}, popup.entryRect(entry).center());
+}
+
+// Editing H to X on a press left the macro holding X and releasing H: a
+// stuck key on the mouse. The press and release change together.
+TEST(MacroEventList, EditingAKeyChangesItsPressAndReleaseTogether) {
+  const std::string pressH = keyEventLine(true, "H", kEventKeyDown, 0x0B);
+  const std::string releaseH = keyEventLine(false, "H", kEventKeyUp, 0x0B);
+  struct Case {
+    int edited;
+    const char* keyText;  // what the single-key dialog hands over for that line
+  };
+  for (const Case& c : {Case{0, "X CODE:821B"}, Case{3, "X CODE:021B"}}) {
+    Rig rig;
+    rig.store("Keys", {"00", pressH, kPressB, kReleaseB, releaseH});
+    rig.showMacro(0);
+    rig.keyAnswer = c.keyText;
+    chooseFromEventPopup(rig, c.edited == 0 ? 0 : 3, 0);
+    EXPECT_EQ(rig.keyKind, c.edited == 0 ? EditKind::Press : EditKind::Release);
+    EXPECT_EQ(rig.entries(), QStringList({"X", "B", "B", "X"})) << "entry " << c.edited;
+    EXPECT_EQ(content(rig.macros, 0), (std::vector<std::uint8_t>{0x82, 0x1B, 0x82, 0x05, 0x02, 0x05, 0x02, 0x1B}))
+        << "entry " << c.edited;
+    EXPECT_EQ(rig.page->events().list().currentRow(), c.edited);
+  }
+  // A mouse button edited into a key: its release becomes the key's release.
+  Rig rig;
+  rig.store("Click", {"00", mouseButtonLine(0xA1), delayLine(96), mouseButtonLine(0x21)});
+  rig.showMacro(0);
+  rig.keyAnswer = "A CODE:8204";
+  chooseFromEventPopup(rig, 0, 0);
+  EXPECT_EQ(rig.entries(), QStringList({"A", "96 ms", "A"}));
+  EXPECT_EQ(content(rig.macros, 0), (std::vector<std::uint8_t>{0x82, 0x04, 0xFE, 0x0C, 0x02, 0x04}));
 }
 
 TEST(MacroOptions, StopModeAndRepetitionAreStoredAtOnce) {
@@ -155,6 +200,128 @@ TEST(MacroOptions, StopModeAndRepetitionAreStoredAtOnce) {
   rig.showMacro(0);
   EXPECT_EQ(options.picture(MacroOption::CircleTimes), "RdS_E");
   EXPECT_EQ(times.text(), "255");
+}
+
+// The words of the list in the language shown, as the panel beside it: the
+// language table's where it has them ("ms", the mouse buttons), the
+// program's own otherwise (the axes, the repetition).
+TEST(MacroEventList, SpeaksTheLanguageShown) {
+  Rig rig;
+  rig.store("Words", {"10", mouseButtonLine(0xA1), delayLine(96), moveLine(kEventMoveX, 12),
+                      moveLine(kEventMoveY, 0xFF), mouseButtonLine(0x30), kPressA});
+  rig.showMacro(0);
+  EXPECT_EQ(rig.entries(), QStringList({"LeftKey", "96 ms", "X-Axis  12", "Y-Axis  -1", "Backward", "A"}));
+  rig.show(2);
+  EXPECT_EQ(rig.entries(), QStringList({"Левая кнопка", "96 мс", "Ось X  12", "Ось Y  -1", "Назад", "A"}));
+  rig.show(3);
+  EXPECT_EQ(rig.entries(), QStringList({"左鍵", "96 毫秒", "X 軸  12", "Y 軸  -1", "後退", "A"}));
+  // The words come from the table where it has them.
+  EXPECT_EQ(rig.entries()[1], "96 " + QString::fromStdString(languageTable(3).text("Str840")));
+  rig.show(1);
+  EXPECT_EQ(rig.entries(), QStringList({"LeftKey", "96 ms", "X-Axis  12", "Y-Axis  -1", "Backward", "A"}));
+  // The repetition lines, which only old macros hold, in the program's words.
+  const EntryWords russian = macroEntryWords(2, languageTable(2));
+  EXPECT_EQ(entryText("7 FD04", russian), "Начало повтора  5");
+  EXPECT_EQ(entryText("8 00FC", russian), "Конец повтора");
+}
+
+// The loop count and the other number fields: typing replaces the value
+// (the field may be empty or below the minimum while typed in); the value
+// is corrected when it is taken: Enter, the focus leaving, or its use.
+TEST(MacroOptions, TypingInTheLoopCountReplacesTheValue) {
+  Rig rig;
+  rig.store("Click", {"00", mouseButtonLine(0xA1), mouseButtonLine(0x21)});
+  rig.showMacro(0);
+  rig.page->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(rig.page.get()));
+  QTest::mouseClick(rig.find("IB_CircleTimes"), Qt::LeftButton);
+  NumberEdit& times = rig.page->options().timesEdit();
+  ASSERT_EQ(times.text(), "8");
+  times.setFocus();
+  QTest::keyClick(&times, Qt::Key_End);
+
+  // Backspace empties the field; 3 typed then reads 3 (it gave 13).
+  QTest::keyClick(&times, Qt::Key_Backspace);
+  EXPECT_EQ(times.text(), "");
+  QTest::keyClicks(&times, "3");
+  EXPECT_EQ(times.text(), "3");
+  EXPECT_EQ(content(rig.macros, 0), (std::vector<std::uint8_t>{0xFD, 0x02, 0xA1, 0x21, 0xFC}));
+
+  // Ctrl+A selects the value, and what is typed replaces it (it gave 83).
+  QTest::keyClick(&times, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(&times, "5");
+  EXPECT_EQ(times.text(), "5");
+  EXPECT_EQ(content(rig.macros, 0), (std::vector<std::uint8_t>{0xFD, 0x04, 0xA1, 0x21, 0xFC}));
+
+  // Too large: corrected at once.
+  QTest::keyClicks(&times, "00");
+  EXPECT_EQ(times.text(), "255");
+
+  // Emptied and taken with Enter: the minimum.
+  QTest::keyClick(&times, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(&times, Qt::Key_Backspace);
+  EXPECT_EQ(times.text(), "");
+  QTest::keyClick(&times, Qt::Key_Return);
+  EXPECT_EQ(times.text(), "1");
+  EXPECT_EQ(content(rig.macros, 0), (std::vector<std::uint8_t>{0xFD, 0x00, 0xA1, 0x21, 0xFC}));
+
+  // Below the minimum while typed, corrected when the focus leaves.
+  QTest::keyClick(&times, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(&times, "0");
+  EXPECT_EQ(times.text(), "0");
+  QTest::keyClicks(&times, "7");
+  EXPECT_EQ(times.text(), "7");
+  QTest::keyClick(&times, Qt::Key_Backspace);
+  QTest::keyClicks(&times, "0");
+  rig.page->library().list().setFocus();
+  EXPECT_EQ(times.text(), "1");
+  EXPECT_EQ(content(rig.macros, 0), (std::vector<std::uint8_t>{0xFD, 0x00, 0xA1, 0x21, 0xFC}));
+
+  // An emptied field is taken when the macro is stored another way.
+  times.setFocus();
+  QTest::keyClick(&times, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(&times, "4");
+  QTest::keyClick(&times, Qt::Key_Backspace);
+  QTest::mouseClick(rig.find("IB_ReleaseStop"), Qt::LeftButton);
+  EXPECT_EQ(times.text(), "1");
+  EXPECT_EQ(content(rig.macros, 0), (std::vector<std::uint8_t>{0xFD, 0x00, 0xA1, 0x21, 0xFC}));
+}
+
+TEST(MacroOptions, TheDelayFieldsCanBeEmptiedWhileTyping) {
+  Rig rig;
+  rig.store("Click", {"00", mouseButtonLine(0xA1), mouseButtonLine(0x21)});
+  rig.showMacro(0);
+  rig.page->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(rig.page.get()));
+  QTest::mouseClick(rig.find("IB_DelayTime"), Qt::LeftButton);
+  NumberEdit& delay = rig.page->options().delayEdit();
+  delay.setFocus();
+  QTest::keyClick(&delay, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(&delay, Qt::Key_Backspace);
+  EXPECT_EQ(delay.text(), "") << "it showed 0 at once";
+  QTest::keyClicks(&delay, "40");
+  EXPECT_EQ(delay.text(), "40");
+  EXPECT_EQ(rig.page->session().options().fixedDelayMs, 40);
+  QTest::keyClick(&delay, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(&delay, Qt::Key_Delete);
+  QTest::keyClick(&delay, Qt::Key_Tab);
+  EXPECT_EQ(delay.text(), "0") << "taken when the focus leaves";
+  EXPECT_EQ(rig.page->session().options().fixedDelayMs, 0);
+
+  // The insert panel's movement field: a lone "-" and a value below -128
+  // while typed, taken by OK.
+  rig.page->events().list().setCurrentRow(0);
+  rig.page->openInsert();
+  rig.page->insert().setAction(InsertAction::XAxisBack);
+  NumberEdit& x = rig.page->insert().xEdit();
+  x.setFocus();
+  QTest::keyClick(&x, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(&x, "-");
+  EXPECT_EQ(x.text(), "-");
+  QTest::keyClicks(&x, "300");
+  EXPECT_EQ(x.text(), "-300");
+  QTest::mouseClick(rig.find("Btn_OK"), Qt::LeftButton);
+  EXPECT_EQ(rig.entries(), QStringList({"LeftKey", "X-Axis  -128", "LeftKey"}));
 }
 
 TEST(MacroOptions, OnlyTheFixedDelayModeEditsItsField) {

@@ -6,6 +6,7 @@
 
 #include <set>
 
+#include <QContextMenuEvent>
 #include <QCursor>
 
 #include "gui/pages/MacroPageRig.h"
@@ -160,6 +161,102 @@ TEST(MacroPageKeys, WhileRecordingKeysInTheWindowAreTheMacrosAndEscapeStops) {
   option->setFocus();
   rig.key(option, Qt::Key_Space);
   EXPECT_EQ(rig.page->session().options().stopMode, StopMode::StopOnRelease);
+}
+
+// A right click on the event list's entry `row`, as the window delivers it.
+void rightClick(QListWidget& list, int row) {
+  const QPoint at = row >= 0 ? list.visualItemRect(list.item(row)).center() : QPoint(20, 5);
+  QTest::mousePress(list.viewport(), Qt::RightButton, {}, at);
+  QTest::mouseRelease(list.viewport(), Qt::RightButton, {}, at);
+  // The context-menu event the window sends after a right click.
+  QContextMenuEvent menu(QContextMenuEvent::Mouse, at, list.viewport()->mapToGlobal(at));
+  QApplication::sendEvent(list.viewport(), &menu);
+}
+
+// A right click that is being recorded operates nothing on the page: no
+// pop-up opens, none is left open after Escape ends the recording.
+TEST(MacroPagePopups, ARecordedClickOpensNothing) {
+  for (const bool insert : {false, true}) {
+    KeysRig rig;
+    QListWidget& events = rig.page->events().list();
+    QListWidget& library = rig.page->library().list();
+    QTest::mouseClick(rig.find("LED_NoDelay"), Qt::LeftButton);
+    if (insert) {
+      events.setCurrentRow(0);
+      rig.page->openInsert();
+      rig.page->insert().setAction(InsertAction::KeyBack);
+      rig.page->insert().chooseRecordDelayMode(DelayMode::None);
+      QTest::mouseClick(rig.find("Btn_InsertStart"), Qt::LeftButton);
+    } else {
+      QTest::mouseClick(rig.find("Btn_Start"), Qt::LeftButton);
+    }
+    ASSERT_TRUE(rig.page->recording().recording()) << insert;
+
+    rig.feed->button(MouseButton::Right, true);
+    rig.feed->button(MouseButton::Right, false);
+    rightClick(events, 0);
+    rightClick(library, 0);
+    ASSERT_TRUE(rig.delivered());
+    EXPECT_FALSE(rig.page->events().popup().isOpen()) << insert;
+    EXPECT_FALSE(rig.page->library().popup().isOpen()) << insert;
+    // A left click on an option changes nothing either.
+    rig.feed->button(MouseButton::Left, true);
+    rig.feed->button(MouseButton::Left, false);
+    QTest::mouseClick(rig.find("IB_ReleaseStop"), Qt::LeftButton);
+    ASSERT_TRUE(rig.delivered());
+    EXPECT_EQ(rig.page->session().options().stopMode, StopMode::PlayToEnd) << insert;
+
+    // A right press recorded, Escape, then the release: still nothing opens.
+    rig.feed->button(MouseButton::Right, true);
+    QTest::mousePress(events.viewport(), Qt::RightButton, {}, events.visualItemRect(events.item(0)).center());
+    rig.feed->key(kVkEscape, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.page->recording().recording(); }, 2000)) << insert;
+    QTest::mouseRelease(events.viewport(), Qt::RightButton, {}, events.visualItemRect(events.item(0)).center());
+    EXPECT_FALSE(rig.page->events().popup().isOpen()) << insert;
+    EXPECT_FALSE(rig.page->library().popup().isOpen()) << insert;
+
+    // Afterwards the clicks work the page again.
+    if (insert) QTest::mouseClick(rig.find("Btn_Cancel"), Qt::LeftButton);
+    rightClick(events, 0);
+    EXPECT_TRUE(rig.page->events().popup().isOpen()) << insert;
+  }
+}
+
+TEST(MacroPagePopups, OneAtATimeAndEscapeClosesEither) {
+  KeysRig rig;
+  QListWidget& events = rig.page->events().list();
+  QListWidget& library = rig.page->library().list();
+  MacroPopup& eventPopup = rig.page->events().popup();
+  MacroPopup& libraryPopup = rig.page->library().popup();
+
+  // Opened with the pointer, a pop-up takes the keys: Escape closes it.
+  rightClick(events, 1);
+  ASSERT_TRUE(eventPopup.isOpen());
+  rig.key(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_FALSE(eventPopup.isOpen());
+
+  // Opening one closes the other, from the pointer or the keys.
+  rightClick(events, 1);
+  rightClick(library, 0);
+  EXPECT_TRUE(libraryPopup.isOpen());
+  EXPECT_FALSE(eventPopup.isOpen());
+  rightClick(events, 0);
+  EXPECT_TRUE(eventPopup.isOpen());
+  EXPECT_FALSE(libraryPopup.isOpen());
+  library.setFocus();
+  rig.key(&library, Qt::Key_Menu);
+  EXPECT_TRUE(libraryPopup.isOpen());
+  EXPECT_FALSE(eventPopup.isOpen());
+
+  // Escape closes an open pop-up wherever the focus is in the window.
+  rig.key(&library, Qt::Key_Escape);
+  EXPECT_FALSE(libraryPopup.isOpen());
+  rightClick(events, 0);
+  ASSERT_TRUE(eventPopup.isOpen());
+  QWidget* elsewhere = rig.find("Edt_Delay");
+  elsewhere->setFocus();
+  rig.key(elsewhere, Qt::Key_Escape);
+  EXPECT_FALSE(eventPopup.isOpen());
 }
 
 }  // namespace

@@ -138,10 +138,12 @@ TEST(MacroInsert, EachActionPutsItsLineBesideTheSelectedEvent) {
     int selected;
   };
   const Case cases[] = {
-      {InsertAction::DelayFront, "Edt_InsertDelay", "50", {"LeftKey", "50 ms", "RightKey", "RightKey"}, 1},
-      {InsertAction::DelayBack, nullptr, "", {"LeftKey", "RightKey", "50 ms", "RightKey"}, 2},
+      // 50 ms is stored as 6 units of 8 ms: the list shows what is stored.
+      {InsertAction::DelayFront, "Edt_InsertDelay", "50", {"LeftKey", "48 ms", "RightKey", "RightKey"}, 1},
+      {InsertAction::DelayBack, nullptr, "", {"LeftKey", "RightKey", "48 ms", "RightKey"}, 2},
       {InsertAction::XAxisFront, "edt_XAxisValue", "-5", {"LeftKey", "X-Axis  -5", "RightKey", "RightKey"}, 1},
       {InsertAction::XAxisBack, nullptr, "", {"LeftKey", "RightKey", "X-Axis  12", "RightKey"}, 2},
+      // Below the range while typed; corrected when OK takes the value.
       {InsertAction::YAxisFront, "edt_YAxisValue", "-200", {"LeftKey", "Y-Axis  -128", "RightKey", "RightKey"}, 1},
       {InsertAction::YAxisBack, "edt_YAxisValue", "7", {"LeftKey", "RightKey", "Y-Axis  7", "RightKey"}, 2},
   };
@@ -163,6 +165,9 @@ TEST(MacroInsert, EachActionPutsItsLineBesideTheSelectedEvent) {
       QTest::keyClicks(field, c.text);
     }
     QTest::mouseClick(rig.find("Btn_OK"), Qt::LeftButton);
+    if (c.field != nullptr && std::string(c.text) == "-200") {
+      EXPECT_EQ(rig.find<QLineEdit>(c.field)->text(), "-128") << "the field shows the value taken";
+    }
     EXPECT_FALSE(rig.page->insert().isOpen());
     EXPECT_TRUE(rig.find("Edt_Delay")->isVisible());
     EXPECT_TRUE(rig.page->library().list().isEnabled());
@@ -194,6 +199,99 @@ TEST(MacroInsert, RecordedKeysStayOnlyWithOk) {
     EXPECT_EQ(rig.entries(), kept) << (ok ? "OK" : "Cancel");
     EXPECT_EQ(content(rig.macros, 0).size(), ok ? 5u : 1u) << (ok ? "OK" : "Cancel");
   }
+}
+
+// The list as a reload from the library shows it: the shown macro renamed
+// (which reads it back from the library, as choosing it again does).
+QStringList entriesReadBack(MacroPageRig& rig) {
+  static int renames = 0;
+  rig.nameAnswer = QString("Read back %1").arg(++renames);
+  rig.page->library().run(LibraryAction::Rename);
+  EXPECT_EQ(rig.names().value(0), *rig.nameAnswer);
+  return rig.entries();
+}
+
+// What the list shows right after a recording, an insert or a delete is
+// what it shows once the macro is read back from the library: delays in
+// whole 8 ms units, consecutive delays merged as the stored form merges them.
+TEST(MacroListShowsWhatIsStored, AfterARecordingWithAFixedDelay) {
+  RecordRig rig;
+  QTest::mouseClick(rig.find("IB_DelayTime"), Qt::LeftButton);
+  auto* delay = rig.find<QLineEdit>("Edt_Delay");
+  delay->selectAll();
+  QTest::keyClicks(delay, "50");
+  QTest::mouseClick(rig.startButton(), Qt::LeftButton);
+  ASSERT_TRUE(rig.page->recording().recording());
+  rig.feed->type(kVkA);
+  rig.feed->button(MouseButton::Right, true);
+  rig.feed->button(MouseButton::Right, false);
+  ASSERT_TRUE(rig.delivered());
+  const QStringList whileRecording = rig.entries();
+  QTest::mouseClick(rig.startButton(), Qt::LeftButton);
+  ASSERT_FALSE(rig.page->recording().recording());
+  const QStringList recorded = rig.entries();
+  EXPECT_EQ(recorded, QStringList({"A", "48 ms", "A", "48 ms", "RightKey", "48 ms", "RightKey"}));
+  EXPECT_EQ(whileRecording, recorded) << "from the moment the lines appear";
+  EXPECT_EQ(entriesReadBack(rig), recorded);
+}
+
+TEST(MacroListShowsWhatIsStored, AfterARecordingWithMeasuredDelays) {
+  RecordRig rig;
+  QTest::mouseClick(rig.find("IB_RecDelay"), Qt::LeftButton);
+  QTest::mouseClick(rig.startButton(), Qt::LeftButton);
+  ASSERT_TRUE(rig.page->recording().recording());
+  // Pauses of a few milliseconds, measured by the real clock.
+  for (const int vk : {kVkA, kVkA + 1, kVkA + 2}) {
+    rig.feed->key(vk, true);
+    ASSERT_TRUE(rig.delivered());
+    QTest::qWait(13);
+    rig.feed->key(vk, false);
+    ASSERT_TRUE(rig.delivered());
+    QTest::qWait(5);
+  }
+  rig.feed->button(MouseButton::Middle, true);
+  ASSERT_TRUE(rig.delivered());
+  QTest::qWait(21);
+  rig.feed->button(MouseButton::Middle, false);
+  ASSERT_TRUE(rig.delivered());
+  const QStringList whileRecording = rig.entries();
+  QTest::mouseClick(rig.startButton(), Qt::LeftButton);
+  const QStringList recorded = rig.entries();
+  EXPECT_EQ(whileRecording, recorded);
+  for (const QString& entry : recorded) {
+    if (entry.endsWith(" ms")) {
+      EXPECT_EQ(entry.section(' ', 0, 0).toInt() % 8, 0) << entry.toStdString();
+    }
+  }
+  EXPECT_EQ(entriesReadBack(rig), recorded);
+}
+
+TEST(MacroListShowsWhatIsStored, AfterInsertsAndDeletesBesideDelays) {
+  MacroPageRig rig;
+  rig.store("Delays", {"10", mouseButtonLine(0xA1), delayLine(496), moveLine(kEventMoveX, 3), delayLine(216),
+                       mouseButtonLine(0x21)});
+  rig.showMacro(0);
+  ASSERT_EQ(rig.entries(), QStringList({"LeftKey", "496 ms", "X-Axis  3", "216 ms", "LeftKey"}));
+
+  // A delay of 6 ms inserted before the first delay: 0 ms is stored, and
+  // the two delays are one pair run, so one line.
+  rig.page->events().list().setCurrentRow(1);
+  rig.page->openInsert();
+  rig.page->insert().setAction(InsertAction::DelayFront);
+  auto* field = rig.find<QLineEdit>("Edt_InsertDelay");
+  field->selectAll();
+  QTest::keyClicks(field, "6");
+  QTest::mouseClick(rig.find("Btn_OK"), Qt::LeftButton);
+  EXPECT_EQ(rig.entries(), QStringList({"LeftKey", "496 ms", "X-Axis  3", "216 ms", "LeftKey"}));
+  EXPECT_EQ(rig.page->events().list().currentRow(), 1);
+  EXPECT_EQ(entriesReadBack(rig), rig.entries());
+
+  // The movement between the two delays deleted: one delay of 712 ms.
+  rig.page->events().list().setCurrentRow(2);
+  rig.page->editing().deleteSelected();
+  EXPECT_EQ(rig.entries(), QStringList({"LeftKey", "712 ms", "LeftKey"}));
+  EXPECT_EQ(rig.page->events().list().currentRow(), 1);
+  EXPECT_EQ(entriesReadBack(rig), rig.entries());
 }
 
 }  // namespace

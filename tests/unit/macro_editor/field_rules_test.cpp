@@ -53,6 +53,51 @@ TEST(FieldRules, CorrectionsWhileTyping) {
   }
 }
 
+// The macro page's fields: typing may leave the field empty, "-" or below
+// the minimum; a number above the maximum is corrected at once.
+TEST(FieldRules, PageFieldsWhileTyping) {
+  const CorrectionRow rows[] = {
+      {"circle times", kRepeatTimesFieldRule, "", ""},  // Backspace empties it
+      {"circle times", kRepeatTimesFieldRule, "3", "3"},
+      {"circle times", kRepeatTimesFieldRule, "0", "0"},  // below 1, typed on the way
+      {"circle times", kRepeatTimesFieldRule, "05", "5"},
+      {"circle times", kRepeatTimesFieldRule, "256", "255"},
+      {"circle times", kRepeatTimesFieldRule, "-3", "1"},  // pasted: "-" cannot be typed
+      {"circle times", kRepeatTimesFieldRule, "-", ""},
+      {"circle times", kRepeatTimesFieldRule, "1x2", "12"},
+      {"delay", kDelayFieldRule, "", ""},
+      {"delay", kDelayFieldRule, "3000", "2040"},
+      {"delay", kDelayFieldRule, "99999999999999999999", "2040"},
+      {"delay", kDelayFieldRule, "000", "0"},
+      {"movement", kMoveFieldRule, "-", "-"},
+      {"movement", kMoveFieldRule, "-0", "-0"},  // on the way to "-05"
+      {"movement", kMoveFieldRule, "-05", "-5"},
+      {"movement", kMoveFieldRule, "-200", "-200"},  // below -128 until taken
+      {"movement", kMoveFieldRule, "200", "127"},
+      {"movement", kMoveFieldRule, "", ""},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(correctWhileTyping(row.rule, row.typed), row.shown) << row.field << " typed \"" << row.typed << '"';
+  }
+}
+
+TEST(FieldRules, PageFieldsWhenTheValueIsTaken) {
+  const CorrectionRow rows[] = {
+      {"circle times", kRepeatTimesFieldRule, "", "1"},
+      {"circle times", kRepeatTimesFieldRule, "0", "1"},
+      {"circle times", kRepeatTimesFieldRule, "13", "13"},
+      {"delay", kDelayFieldRule, "", "0"},
+      {"delay", kDelayFieldRule, "032", "32"},
+      {"movement", kMoveFieldRule, "-", "0"},  // a lone "-" is no number: the empty value
+      {"movement", kMoveFieldRule, "-0", "0"},
+      {"movement", kMoveFieldRule, "-200", "-128"},
+      {"movement", kMoveFieldRule, "", "0"},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(takeField(row.rule, row.typed), row.shown) << row.field << " taken \"" << row.typed << '"';
+  }
+}
+
 TEST(FieldRules, AcceptedKeys) {
   struct Row {
     const char* field;

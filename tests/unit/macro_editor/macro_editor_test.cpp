@@ -43,7 +43,7 @@ TEST(DeleteEvent, TakesThePartnerAndSelectsTheEntryBefore) {
   const DeleteRow rows[] = {
       {"a delay", {kPressA, "0 100", kReleaseA}, 1, {kPressA, kReleaseA}, 0},
       {"a press whose release follows three events later",
-       {"0 10", kPressA, kPressB, "0 50", kReleaseB, kReleaseA}, 1, {"0 10", kPressB, "0 50", kReleaseB}, 0},
+       {"0 16", kPressA, kPressB, "0 48", kReleaseB, kReleaseA}, 1, {"0 16", kPressB, "0 48", kReleaseB}, 0},
       {"a release takes its press; the selection moves two up",
        {"3 FB0C", kPressA, kPressB, kReleaseB, kReleaseA}, 4, {"3 FB0C", kPressB, kReleaseB}, 2},
       {"a release right after its press", {"3 FB0C", kPressA, kReleaseA, "5 FA01"}, 2, {"3 FB0C", "5 FA01"}, 0},
@@ -54,8 +54,12 @@ TEST(DeleteEvent, TakesThePartnerAndSelectsTheEntryBefore) {
       {"mouse buttons pair by name",
        {"1 LeftKey CODE:00A1", "0 24", "2 LeftKey CODE:0021"}, 2, {"0 24"}, 0},
       {"a key without a name does not pair with delays",
-       {"1  CODE:8287", "0 10", "2  CODE:0287"}, 0, {"0 10"}, 0},
-      {"the first entry", {"0 100", "3 FB0C"}, 0, {"3 FB0C"}, 0},
+       {"1  CODE:8287", "0 16", "2  CODE:0287"}, 0, {"0 16"}, 0},
+      {"the first entry", {"0 96", "3 FB0C"}, 0, {"3 FB0C"}, 0},
+      // The macro reads back with the delays on both sides as one.
+      {"an event between two delays", {"0 96", "3 FB0C", "0 48", kPressA}, 1, {"0 144", kPressA}, 0},
+      {"a key between delays, its release after them",
+       {"3 FB0C", "0 96", kPressA, "0 48", kReleaseA, "5 FA01"}, 2, {"3 FB0C", "0 144", "5 FA01"}, 1},
       {"the last remaining entry", {"3 FB0C"}, 0, {}, std::nullopt},
       {"a movement", {kPressA, "4 FBFB", kReleaseA}, 1, {kPressA, kReleaseA}, 0},
   };
@@ -98,7 +102,9 @@ struct EditRow {
 
 TEST(EditEvent, DialogResultReplacesTheLineInPlace) {
   const EditRow rows[] = {
-      {"0 100", [](MacroEditor& e) { return e.editDelay(250); }, EditResult::Done, "0 250"},
+      // A delay is stored, and listed, in whole 8 ms units.
+      {"0 96", [](MacroEditor& e) { return e.editDelay(250); }, EditResult::Done, "0 248"},
+      {"0 96", [](MacroEditor& e) { return e.editDelay(7); }, EditResult::Done, "0 0"},
       {"0 5000", [](MacroEditor& e) { return e.editDelay(2040); }, EditResult::Done, "0 2040"},
       {kPressA, [](MacroEditor& e) { return e.editKey("F5 CODE:823E"); }, EditResult::Done, "1 F5 CODE:823E"},
       {kReleaseA, [](MacroEditor& e) { return e.editKey("F5 CODE:023E"); }, EditResult::Done, "2 F5 CODE:023E"},
@@ -110,9 +116,9 @@ TEST(EditEvent, DialogResultReplacesTheLineInPlace) {
       {"7 FD04", [](MacroEditor& e) { return e.editValue(255); }, EditResult::Done, "7 FDFE"},
       {"7 FD04", [](MacroEditor& e) { return e.editValue(1); }, EditResult::Done, "7 FD00"},
       // Refused results leave the line as it was.
-      {"0 100", [](MacroEditor& e) { return e.editDelay(2041); }, EditResult::OutOfRange, "0 100"},
-      {"0 100", [](MacroEditor& e) { return e.editDelay(-1); }, EditResult::OutOfRange, "0 100"},
-      {"0 100", [](MacroEditor& e) { return e.editValue(5); }, EditResult::NotEditable, "0 100"},
+      {"0 96", [](MacroEditor& e) { return e.editDelay(2041); }, EditResult::OutOfRange, "0 96"},
+      {"0 96", [](MacroEditor& e) { return e.editDelay(-1); }, EditResult::OutOfRange, "0 96"},
+      {"0 96", [](MacroEditor& e) { return e.editValue(5); }, EditResult::NotEditable, "0 96"},
       {"3 FB0C", [](MacroEditor& e) { return e.editValue(128); }, EditResult::OutOfRange, "3 FB0C"},
       {"5 FA0C", [](MacroEditor& e) { return e.editValue(-129); }, EditResult::OutOfRange, "5 FA0C"},
       {"7 FD04", [](MacroEditor& e) { return e.editValue(0); }, EditResult::OutOfRange, "7 FD04"},
@@ -134,6 +140,45 @@ TEST(EditEvent, DialogResultReplacesTheLineInPlace) {
   }
 }
 
+struct KeyEditRow {
+  const char* what;
+  Lines before;
+  int edited;
+  std::string keyText;  // what the single-key dialog hands over
+  Lines after;
+};
+
+// An edited press takes its release along and the other way round, the
+// partner found as deleting finds it: no key is left held by the macro.
+TEST(EditEvent, AKeyTakesItsPartnerAlong) {
+  const std::string pressH = "1 H CODE:820B";
+  const std::string releaseH = "2 H CODE:020B";
+  const KeyEditRow rows[] = {
+      {"a press, H to X", {pressH, "0 96", releaseH}, 0, "X CODE:821B", {"1 X CODE:821B", "0 96", "2 X CODE:021B"}},
+      {"a release, H to X", {pressH, "0 96", releaseH}, 2, "X CODE:021B", {"1 X CODE:821B", "0 96", "2 X CODE:021B"}},
+      {"a press whose release follows other keys", {kPressA, kPressB, kReleaseB, kReleaseA}, 0, "F5 CODE:823E",
+       {"1 F5 CODE:823E", kPressB, kReleaseB, "2 F5 CODE:023E"}},
+      {"the inner key of two", {kPressA, kPressB, kReleaseB, kReleaseA}, 2, "C CODE:0206",
+       {kPressA, "1 C CODE:8206", "2 C CODE:0206", kReleaseA}},
+      {"a mouse button becomes a key", {"1 LeftKey CODE:00A1", "0 24", "2 LeftKey CODE:0021"}, 0, "A CODE:8204",
+       {kPressA, "0 24", kReleaseA}},
+      {"a modifier becomes a key", {"1 Shift CODE:8102", kPressA, kReleaseA, "2 Shift CODE:0102"}, 3,
+       "Ctrl CODE:02E0", {"1 Ctrl CODE:82E0", kPressA, kReleaseA, "2 Ctrl CODE:02E0"}},
+      {"a press without a release", {kReleaseB, kPressA}, 1, "C CODE:8206", {kReleaseB, "1 C CODE:8206"}},
+      {"a press pressed again before its release", {kPressA, kPressA, kReleaseA}, 0, "C CODE:8206",
+       {"1 C CODE:8206", kPressA, kReleaseA}},
+      {"a release whose press is gone", {kPressB, kReleaseA, kReleaseB}, 1, "C CODE:0206",
+       {kPressB, "2 C CODE:0206", kReleaseB}},
+  };
+  for (const auto& row : rows) {
+    MacroEditor editor = editorWith(row.before, row.edited);
+    ASSERT_TRUE(editor.beginEdit()) << row.what;
+    EXPECT_EQ(editor.editKey(row.keyText), EditResult::Done) << row.what;
+    EXPECT_EQ(editor.entries(), row.after) << row.what;
+    EXPECT_EQ(editor.selectedEntry(), row.edited) << row.what;
+  }
+}
+
 TEST(EditEvent, XMovementEditedToMinusFiveReadsMinusFive) {
   MacroEditor editor = editorWith({"3 FB0C"}, 0);
   editor.beginEdit();
@@ -145,7 +190,7 @@ TEST(EditEvent, XMovementEditedToMinusFiveReadsMinusFive) {
 TEST(EditEvent, NothingToEdit) {
   EXPECT_FALSE(editorWith({kPressA}, std::nullopt).beginEdit()) << "no selection";
   EXPECT_FALSE(editorWith({"8 00FC"}, 0).beginEdit()) << "a repetition end has no value";
-  MacroEditor editor = editorWith({"0 100", kPressA}, 0);
+  MacroEditor editor = editorWith({"0 96", kPressA}, 0);
   ASSERT_TRUE(editor.beginEdit());
   editor.deleteSelected();  // the edited line went away while its dialog was open
   EXPECT_EQ(editor.editDelay(50), EditResult::NotEditable);
@@ -161,8 +206,8 @@ struct InsertRow {
 
 TEST(InsertPanel, ActionsPlaceTheirLineBeforeOrAfterTheSelectedEvent) {
   const InsertRow rows[] = {
-      {InsertAction::DelayFront, 50, {kPressA, "0 50", kReleaseA}, 1},
-      {InsertAction::DelayBack, 50, {kPressA, kReleaseA, "0 50"}, 2},
+      {InsertAction::DelayFront, 50, {kPressA, "0 48", kReleaseA}, 1},
+      {InsertAction::DelayBack, 56, {kPressA, kReleaseA, "0 56"}, 2},
       {InsertAction::XAxisFront, -5, {kPressA, "4 FBFB", kReleaseA}, 1},
       {InsertAction::XAxisBack, 12, {kPressA, kReleaseA, "3 FB0C"}, 2},
       {InsertAction::YAxisFront, 7, {kPressA, "5 FA07", kReleaseA}, 1},
@@ -183,8 +228,26 @@ TEST(InsertPanel, DelayBeforeTheFirstEventBecomesTheFirstEntry) {
   MacroEditor editor = editorWith({kPressA, kReleaseA}, 0);
   editor.openInsertPanel();
   ASSERT_EQ(editor.confirmInsert(InsertAction::DelayFront, 50), EditResult::Done);
-  EXPECT_EQ(entryText(editor.entries()[0]), "50 ms");
+  EXPECT_EQ(entryText(editor.entries()[0]), "48 ms") << "50 ms is stored as 6 units of 8 ms";
   EXPECT_EQ(editor.selectedEntry(), 0);
+}
+
+TEST(InsertPanel, ADelayBesideADelayBecomesOne) {
+  for (const InsertAction action : {InsertAction::DelayFront, InsertAction::DelayBack}) {
+    MacroEditor editor = editorWith({kPressA, "0 96", kReleaseA}, 1);
+    editor.openInsertPanel();
+    ASSERT_EQ(editor.confirmInsert(action, 50), EditResult::Done);
+    EXPECT_EQ(editor.entries(), (Lines{kPressA, "0 144", kReleaseA}));
+    EXPECT_EQ(editor.selectedEntry(), 1);
+  }
+  // Room counts the merged delay: a full macro still takes a delay beside
+  // one of its delays below 2040 ms.
+  Lines full{"0 96"};
+  for (int pair = 0; pair < 92; ++pair) full.push_back(pair % 2 ? kReleaseA : kPressA);  // 186 bytes
+  MacroEditor fullEditor = editorWith(full, 0);
+  fullEditor.openInsertPanel();
+  EXPECT_EQ(fullEditor.confirmInsert(InsertAction::DelayBack, 48), EditResult::Done);
+  EXPECT_EQ(fullEditor.entries()[0], "0 144");
 }
 
 TEST(InsertPanel, RefusedInsertsKeepThePanelOpen) {
@@ -207,7 +270,7 @@ TEST(InsertPanel, RefusedInsertsKeepThePanelOpen) {
 class InsertCancel : public test::RecorderTest {};
 
 TEST_F(InsertCancel, BringsBackTheMacroAndSelectionWithoutTheRecordedKeys) {
-  editor.load({"10", kPressA, "0 100", kReleaseA});
+  editor.load({"10", kPressA, "0 96", kReleaseA});
   editor.select(2);
   const Lines before = editor.lines();
   ASSERT_EQ(editor.openInsertPanel(), EditResult::Done);
@@ -240,6 +303,46 @@ TEST(EntryText, WhatEachLineKindShows) {
   }
   EXPECT_FALSE(entryIcon("9 x"));
   EXPECT_EQ(entryText(""), "");
+}
+
+TEST(EntryText, InTheWordsOfTheLanguageShown) {
+  EntryWords words;
+  words.ms = "мс";
+  words.xAxis = "Ось X";
+  words.yAxis = "Ось Y";
+  words.repeatStart = "Начало повтора";
+  words.repeatStop = "Конец повтора";
+  words.left = "Левая кнопка";
+  words.backward = "Назад";
+  const std::pair<const char*, const char*> rows[] = {
+      {"0 96", "96 мс"},
+      {"3 FB0C", "Ось X  12"},
+      {"6 FAFF", "Ось Y  -1"},
+      {"7 FD04", "Начало повтора  5"},
+      {"8 00FC", "Конец повтора"},
+      {"1 LeftKey CODE:00A1", "Левая кнопка"},
+      {"2 LeftKey CODE:0021", "Левая кнопка"},
+      {"2 Backward CODE:0030", "Назад"},
+      {"1 RightKey CODE:00A2", "RightKey"},  // no word given: the line's name
+      {"1 A CODE:8204", "A"},                  // keys keep their names
+  };
+  for (const auto& [line, text] : rows) EXPECT_EQ(entryText(line, words), text) << line;
+}
+
+// After each save the page reads the events back as the library holds
+// them; an edit whose dialog is still open goes on.
+TEST(MacroEditorLines, ReadBackKeepsTheSelectionAndAnOpenEdit) {
+  MacroEditor editor = editorWith({"1 Shift CODE:82E1", "0 96", "2 Shift CODE:02E1"}, 1);
+  ASSERT_TRUE(editor.beginEdit());
+  editor.readBack({"1 Left Shift CODE:82E1", "0 96", "2 Left Shift CODE:02E1"});
+  EXPECT_EQ(editor.header(), "10");
+  EXPECT_EQ(editor.selectedEntry(), 1);
+  EXPECT_EQ(editor.editDelay(200), EditResult::Done);
+  EXPECT_EQ(editor.entries(), (Lines{"1 Left Shift CODE:82E1", "0 200", "2 Left Shift CODE:02E1"}));
+  // Fewer events read back (some did not fit): the selection stays inside.
+  editor.select(2);
+  editor.readBack({"1 Left Shift CODE:82E1"});
+  EXPECT_EQ(editor.selectedEntry(), 0);
 }
 
 TEST(MacroEditorLines, EmptyMacroHasNoLines) {

@@ -25,7 +25,8 @@ TEST_F(Recording, KeyWithAPauseWithRecordedDelays) {
   EXPECT_EQ(recorder.keyDown(kVkA), RecordOutcome::Taken);
   ticks.advance(100);
   EXPECT_EQ(recorder.keyUp(kVkA), RecordOutcome::Taken);
-  EXPECT_EQ(editor.lines(), (Lines{"10", "1 A CODE:8204", "0 100", "2 A CODE:0204"}));
+  // 100 ms is stored as 12 units of 8 ms, and listed so from the start.
+  EXPECT_EQ(editor.lines(), (Lines{"10", "1 A CODE:8204", "0 96", "2 A CODE:0204"}));
   EXPECT_EQ(editor.selectedEntry(), 2);
   EXPECT_EQ(recorder.MacroBytesUsed(), 6);
   expectCountMatchesLines();
@@ -130,11 +131,18 @@ TEST_F(Recording, MeasuredPausesBeforeKeysAndButtons) {
     Lines delays;
   };
   const std::vector<Row> rows = {
+      // The pairs of a click's long pause are listed as one line, as the
+      // stored macro reads back.
       {"5 s before a key", 5000, false, {"0 2040"}},
-      {"5 s before a click", 5000, true, {"0 2040", "0 2040", "0 920"}},
-      {"1 min before a click", 60000, true, {"0 2040", "0 2040", "0 2040", "0 2040", "0 2040"}},
+      {"5 s before a click", 5000, true, {"0 5000"}},
+      {"1 min before a click", 60000, true, {"0 10200"}},
+      {"2041 ms before a click: 2040 stored", 2041, true, {"0 2040"}},
       {"same tick before a key", 0, false, {}},
       {"same tick before a click", 0, true, {}},
+      // Pauses are stored in whole 8 ms units.
+      {"6 ms before a key", 6, false, {"0 0"}},
+      {"340 ms before a key", 340, false, {"0 336"}},
+      {"6 ms before a click", 6, true, {"0 0"}},
   };
   for (const auto& row : rows) {
     recorder.start(DelayMode::Recorded, 0);
@@ -291,7 +299,7 @@ TEST_F(InsertRecording, KeysGoBeforeOrAfterTheSelectedEntryInOrder) {
       {InsertSide::Front, DelayMode::Recorded,
        {"1 A CODE:8204", "1 B CODE:8205", "0 40", "2 B CODE:0205", "2 A CODE:0204", "3 FB0C"}, 3},
       {InsertSide::Back, DelayMode::Fixed,
-       {"1 A CODE:8204", "2 A CODE:0204", "1 B CODE:8205", "0 50", "2 B CODE:0205", "3 FB0C"}, 4},
+       {"1 A CODE:8204", "2 A CODE:0204", "1 B CODE:8205", "0 48", "2 B CODE:0205", "3 FB0C"}, 4},
   };
   for (const auto& row : rows) {
     SetUp();
@@ -304,6 +312,28 @@ TEST_F(InsertRecording, KeysGoBeforeOrAfterTheSelectedEntryInOrder) {
     EXPECT_EQ(editor.entries(), row.entries);
     EXPECT_EQ(editor.header(), "00") << "the header stays";
     EXPECT_EQ(editor.selectedEntry(), row.selected) << "the last inserted entry";
+  }
+}
+
+TEST_F(InsertRecording, AClicksLongPauseIsOneLineAndTheOrderHolds) {
+  for (const InsertSide side : {InsertSide::Front, InsertSide::Back}) {
+    SetUp();
+    ASSERT_EQ(recorder.startInsert(side, DelayMode::Recorded, 0), InsertStart::Started);
+    recorder.keyDown(kVkB);
+    ticks.advance(5000);
+    recorder.mouseDown(MouseButton::Left);
+    ticks.advance(3000);
+    recorder.keyUp(kVkB);
+    recorder.stop();
+    const Lines inserted{"1 B CODE:8205", "0 5000", "1 LeftKey CODE:00A1", "0 2040", "2 B CODE:0205"};
+    Lines expected{"1 A CODE:8204"};
+    if (side == InsertSide::Back) expected.push_back("2 A CODE:0204");
+    expected.insert(expected.end(), inserted.begin(), inserted.end());
+    if (side == InsertSide::Front) expected.push_back("2 A CODE:0204");
+    expected.push_back("3 FB0C");
+    EXPECT_EQ(editor.entries(), expected);
+    EXPECT_EQ(editor.selectedEntry(), side == InsertSide::Front ? 5 : 6) << "the last inserted entry";
+    EXPECT_EQ(recorder.MacroBytesUsed(), editor.contentBytes());
   }
 }
 

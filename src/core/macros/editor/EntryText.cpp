@@ -20,10 +20,28 @@ std::optional<std::uint8_t> operand(std::string_view line) {
   return (*bytes)[1];
 }
 
-std::string axisText(const char* axis, std::string_view line) {
+std::string axisText(const std::string& axis, std::string_view line) {
   const auto value = operand(line);
   if (!value) return {};
-  return std::string(axis) + "  " + std::to_string(static_cast<std::int8_t>(*value));
+  return axis + "  " + std::to_string(static_cast<std::int8_t>(*value));
+}
+
+// The name of a press or release line: a mouse button's in the words given,
+// where they have one, else the line's own.
+std::string keyText(std::string_view line, const EntryWords& words) {
+  const auto bytes = eventLineBytes(line);
+  if (bytes && bytes->size() == 1 && ((*bytes)[0] & 0x60) == kMouseButtonFlag) {
+    const std::string* name = nullptr;
+    switch (static_cast<MouseButton>((*bytes)[0] & 0x1F)) {
+      case MouseButton::Left: name = &words.left; break;
+      case MouseButton::Right: name = &words.right; break;
+      case MouseButton::Middle: name = &words.middle; break;
+      case MouseButton::Forward: name = &words.forward; break;
+      case MouseButton::Backward: name = &words.backward; break;
+    }
+    if (name != nullptr && !name->empty()) return *name;
+  }
+  return lineKeyName(line);
 }
 
 }  // namespace
@@ -38,18 +56,18 @@ std::optional<int> entryIcon(std::string_view line) {
   return line.front() - '0';
 }
 
-std::string entryText(std::string_view line) {
+std::string entryText(std::string_view line, const EntryWords& words) {
   if (line.empty()) return {};
   switch (line.front()) {
-    case '0': return std::string(line.substr(std::min(line.size(), kKindPrefixLength))) + " ms";
-    case '1': case '2': return lineKeyName(line);
-    case '3': case '4': return axisText("X-Axis", line);
-    case '5': case '6': return axisText("Y-Axis", line);
+    case '0': return std::string(line.substr(std::min(line.size(), kKindPrefixLength))) + " " + words.ms;
+    case '1': case '2': return keyText(line, words);
+    case '3': case '4': return axisText(words.xAxis, line);
+    case '5': case '6': return axisText(words.yAxis, line);
     case '7': {
       const auto count = operand(line);
-      return count ? "Rep-Start  " + std::to_string(*count + 1) : std::string();
+      return count ? words.repeatStart + "  " + std::to_string(*count + 1) : std::string();
     }
-    case '8': return "Rep-Stop";
+    case '8': return words.repeatStop;
     default: return {};
   }
 }

@@ -51,6 +51,29 @@ std::string correctField(const NumberFieldRule& rule, std::string_view text) {
   return std::to_string(value);
 }
 
+std::string correctWhileTyping(const NumberFieldRule& rule, std::string_view text) {
+  std::string kept;
+  for (const char c : text) {
+    if (isDigit(static_cast<unsigned char>(c)) || (c == '-' && kept.empty())) kept += c;
+  }
+  const bool negative = !kept.empty() && kept.front() == '-';
+  // A negative number where "-" cannot be typed was pasted: it takes the
+  // lower bound at once, as before.
+  if (negative && !rule.acceptsMinus) return kept == "-" ? std::string() : correctField(rule, kept);
+  if (kept.empty() || kept == "-") return kept;
+  if (saturatedValue(kept) > rule.maximum) return std::to_string(rule.maximum);
+  // Leading zeros go ("05" is 5), the sign stays ("-0" on the way to "-05").
+  const std::size_t digits = negative ? 1 : 0;
+  const std::size_t firstNonZero = kept.find_first_not_of('0', digits);
+  const std::size_t from = firstNonZero == std::string::npos ? kept.size() - 1 : firstNonZero;
+  return kept.substr(0, digits) + kept.substr(from);
+}
+
+std::string takeField(const NumberFieldRule& rule, std::string_view text) {
+  const std::string corrected = correctField(rule, text);
+  return corrected == "-" ? std::to_string(rule.emptyValue) : corrected;
+}
+
 std::optional<int> fieldValue(std::string_view text) {
   int value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);

@@ -49,6 +49,18 @@ bool acceptsKey(const NumberFieldRule& rule, char32_t key);
 // the range, without leading zeros.
 std::string correctField(const NumberFieldRule& rule, std::string_view text);
 
+// The macro page's number fields (NumberEdit) are corrected in two steps,
+// so that typing replaces a value as a user expects:
+//  - while typed in, correctWhileTyping: characters other than digits and a
+//    leading "-" are dropped and leading zeros go, and a number above the
+//    maximum becomes the maximum at once; an empty field, a lone "-" and a
+//    number below the minimum stay as typed;
+//  - when the value is taken (editing finished, or the value used),
+//    takeField: as correctField, and a lone "-" becomes the empty value too,
+//    so that a taken field always holds a number in range.
+std::string correctWhileTyping(const NumberFieldRule& rule, std::string_view text);
+std::string takeField(const NumberFieldRule& rule, std::string_view text);
+
 // The number a corrected field holds; nothing for a lone "-" (which a dialog
 // refuses to confirm) or empty text.
 std::optional<int> fieldValue(std::string_view text);

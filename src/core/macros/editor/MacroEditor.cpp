@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 
 #include "core/macros/MacroEventLine.h"
 #include "core/macros/MacroOptions.h"
+#include "core/macros/editor/DelayLines.h"
 #include "core/macros/editor/EntryText.h"
 #include "core/macros/editor/FieldRules.h"
 #include "core/macros/editor/LineBytes.h"
@@ -27,6 +29,27 @@ bool isKeyText(std::string_view text) {
   return hexDigits && text.substr(text.size() - kCodeDigits - kCodeMark.size(), kCodeMark.size()) == kCodeMark;
 }
 
+std::uint8_t hexValue(std::string_view two) {
+  const auto digit = [](char c) { return c <= '9' ? c - '0' : c - 'A' + 10; };
+  return static_cast<std::uint8_t>(digit(two[0]) * 16 + digit(two[1]));
+}
+
+// The key text of the other half of a key: the same name, its code as a
+// press (bit 7 of the event byte set) or a release (clear). A mouse button
+// is one byte after "00", a key the event byte and its operand.
+std::string partnerKeyText(std::string_view keyText, EditKind partnerKind) {
+  const std::string_view code = keyText.substr(keyText.size() - kCodeDigits);
+  const bool oneByte = code.substr(0, 2) == "00";
+  std::uint8_t event = hexValue(oneByte ? code.substr(2, 2) : code.substr(0, 2));
+  event = partnerKind == EditKind::Press ? (event | 0x80) : (event & 0x7F);
+  const std::string partnerCode = oneByte ? "00" + hexByte(event) : hexByte(event) + std::string(code.substr(2, 2));
+  return std::string(keyText.substr(0, keyText.size() - kCodeDigits)) + partnerCode;
+}
+
+std::string keyLineOf(EditKind kind, std::string_view keyText) {
+  return (kind == EditKind::Press ? "1 " : "2 ") + std::string(keyText);
+}
+
 std::optional<std::string> moveLineFor(EditKind kind, int value) {
   if (value < kMoveFieldRule.minimum || value > kMoveFieldRule.maximum) return std::nullopt;
   return moveLine(kind == EditKind::MoveX ? kEventMoveX : kEventMoveY, static_cast<std::uint8_t>(value));
@@ -40,6 +63,30 @@ void MacroEditor::load(const std::vector<std::string>& lines) {
   selected_.reset();
   edited_.reset();
   beforeInsert_.reset();
+  settle();
+}
+
+void MacroEditor::settle() {
+  SettledEntries settled = settleDelays(entries_);
+  if (settled.entries == entries_) return;
+  const auto moved = [&](std::optional<int> index) -> std::optional<int> {
+    if (!index || *index < 0 || *index >= static_cast<int>(settled.indexOf.size())) return std::nullopt;
+    return settled.indexOf[*index];
+  };
+  selected_ = moved(selected_);
+  if (edited_) {
+    const std::optional<int> index = moved(edited_->index);
+    edited_ = index ? std::optional<EditTarget>(EditTarget{*index, edited_->kind}) : std::nullopt;
+  }
+  entries_ = std::move(settled.entries);
+}
+
+void MacroEditor::readBack(std::vector<std::string> entries) {
+  entries_ = settleDelays(entries).entries;
+  if (selected_ && *selected_ >= entryCount()) {
+    selected_ = entries_.empty() ? std::nullopt : std::optional(entryCount() - 1);
+  }
+  if (edited_ && edited_->index >= entryCount()) edited_.reset();
 }
 
 void MacroEditor::startOver(std::string header) {
@@ -60,11 +107,22 @@ void MacroEditor::select(std::optional<int> entry) {
   selected_ = (entry && *entry >= 0 && *entry < entryCount()) ? entry : std::nullopt;
 }
 
-void MacroEditor::insertEntry(int index, std::string line) {
+int MacroEditor::insertEntry(int index, std::string line) {
+  std::vector<std::string> lines;
+  lines.push_back(std::move(line));
+  return insertEntries(index, std::move(lines));
+}
+
+int MacroEditor::insertEntries(int index, std::vector<std::string> lines) {
   index = std::clamp(index, 0, entryCount());
-  entries_.insert(entries_.begin() + index, std::move(line));
-  selected_ = index;
+  if (lines.empty()) return index;
+  const int last = index + static_cast<int>(lines.size()) - 1;
+  entries_.insert(entries_.begin() + index, std::make_move_iterator(lines.begin()),
+                  std::make_move_iterator(lines.end()));
+  selected_ = last;
   edited_.reset();
+  settle();
+  return selected_.value_or(last);
 }
 
 std::optional<EditTarget> MacroEditor::beginEdit() {
@@ -83,6 +141,7 @@ bool MacroEditor::editedStillThere() const {
 EditResult MacroEditor::replaceEdited(std::string line) {
   entries_[edited_->index] = std::move(line);
   selected_ = edited_->index;
+  settle();
   return EditResult::Done;
 }
 
@@ -95,7 +154,12 @@ EditResult MacroEditor::editDelay(int ms) {
 EditResult MacroEditor::editKey(std::string_view keyText) {
   if (!editedStillThere() || !isKeyLine(edited_->kind)) return EditResult::NotEditable;
   if (!isKeyText(keyText)) return EditResult::BadKeyText;
-  return replaceEdited((edited_->kind == EditKind::Press ? "1 " : "2 ") + std::string(keyText));
+  // The partner as it is now, found before the edited line changes its name.
+  if (const std::optional<int> partner = partnerOf(edited_->index)) {
+    const EditKind partnerKind = edited_->kind == EditKind::Press ? EditKind::Release : EditKind::Press;
+    entries_[*partner] = keyLineOf(partnerKind, partnerKeyText(keyText, partnerKind));
+  }
+  return replaceEdited(keyLineOf(edited_->kind, keyText));
 }
 
 EditResult MacroEditor::editValue(int value) {
@@ -144,6 +208,8 @@ EditResult MacroEditor::deleteSelected() {
   const int before = (partner && *partner < index) ? index - 2 : index - 1;
   selected_ = entries_.empty() ? std::nullopt : std::optional<int>(std::max(before, 0));
   edited_.reset();
+  // The delays on both sides of what went may now stand together.
+  settle();
   return EditResult::Done;
 }
 
@@ -155,8 +221,12 @@ EditResult MacroEditor::openInsertPanel() {
 
 EditResult MacroEditor::insertBeside(bool after, std::string line) {
   if (!selected_) return EditResult::NoSelection;
-  if (contentBytes() + lineByteCount(line) > budget_) return EditResult::NoRoom;
-  insertEntry(*selected_ + (after ? 1 : 0), std::move(line));
+  const int index = *selected_ + (after ? 1 : 0);
+  // What the macro would hold, its delays settled: a delay beside another merges.
+  std::vector<std::string> wouldBe = entries_;
+  wouldBe.insert(wouldBe.begin() + index, line);
+  if (contentByteCount(settleDelays(wouldBe).entries) > budget_) return EditResult::NoRoom;
+  insertEntry(index, std::move(line));
   return EditResult::Done;
 }
 

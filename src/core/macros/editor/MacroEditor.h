@@ -3,6 +3,11 @@
 // lines, shown one entry per line, with the selected entry. Every operation
 // that returns Done changed the lines; the caller then runs EncodeMacro on
 // lines() and saves the library.
+//
+// The delays are held as they are stored and read back: rounded down to
+// 8 ms, and consecutive delays merged as DecodeMacro merges them (lines of
+// up to 10,200 ms). Every change settles them so, and the selection follows
+// the line it was on.
 
 #include <optional>
 #include <string>
@@ -43,6 +48,12 @@ class MacroEditor {
   // A new recording: the events are dropped, the header replaced.
   void startOver(std::string header);
 
+  // The event lines as the stored macro reads back (the same events, keys
+  // named as their stored codes name them, events that did not fit left
+  // out): the header, the selection, a remembered edit and an open insert
+  // panel stay, within the list.
+  void readBack(std::vector<std::string> entries);
+
   // Header and event lines, as EncodeMacro takes them; empty when no macro is shown.
   std::vector<std::string> lines() const;
   const std::string& header() const { return header_; }
@@ -55,8 +66,12 @@ class MacroEditor {
   void select(std::optional<int> entry);
 
   // Puts a line in as entry `index` (0..entryCount) and selects it; the
-  // recorder places its lines with this.
-  void insertEntry(int index, std::string line);
+  // recorder places its lines with this. Returns where the line is once
+  // the delays are settled (a delay may have merged with its neighbours).
+  int insertEntry(int index, std::string line);
+  // Puts lines in from entry `index` on, in their order, and selects the
+  // last; returns where the last one is once the delays are settled.
+  int insertEntries(int index, std::vector<std::string> lines);
 
   // Remembers the selected entry and its kind for the dialog that edits it
   // (EditIndex, EditKind); nothing without a selection or for an entry that
@@ -64,6 +79,9 @@ class MacroEditor {
   std::optional<EditTarget> beginEdit();
   // The dialog's result replaces the remembered line, which stays selected.
   EditResult editDelay(int ms);
+  // A key press or release takes its partner along (found as deleting finds
+  // it): the release of an edited press, or the press of an edited release,
+  // becomes the same key, so that no key is left held.
   EditResult editKey(std::string_view keyText);
   EditResult editValue(int value);  // a movement, or a repetition count 1..255
 
@@ -90,6 +108,9 @@ class MacroEditor {
   EditResult replaceEdited(std::string line);
   EditResult insertBeside(bool after, std::string line);
   std::optional<int> partnerOf(int index) const;
+  // Settles the delays (see the top) and moves the selection and the
+  // remembered edit along.
+  void settle();
 
   int budget_;
   std::string header_;

@@ -134,7 +134,9 @@ std::vector<std::string> MacroRecorder::delayLinesBefore(Source source, std::uin
     const std::uint64_t elapsed = now > *LastEventTime_ ? now - *LastEventTime_ : 0;
     ms = static_cast<int>(std::min<std::uint64_t>(elapsed, std::numeric_limits<int>::max()));
   }
-  return source == Source::Keyboard ? keyDelayLines(ms) : mouseDelayLines(ms);
+  // In the form they are stored and read back, so that the list shows from
+  // the start what the library will hold.
+  return source == Source::Keyboard ? storedKeyDelayLines(ms) : storedMouseDelayLines(ms);
 }
 
 RecordOutcome MacroRecorder::record(Source source, const std::string& eventLine) {
@@ -153,19 +155,22 @@ RecordOutcome MacroRecorder::record(Source source, const std::string& eventLine)
     RecorderFull_ = true;
     return RecordOutcome::Refused;
   }
-  for (auto& line : lines) place(std::move(line));
+  place(std::move(lines));
   MacroBytesUsed_ += cost;
   LastEventTime_ = now;
   return RecordOutcome::Taken;
 }
 
-void MacroRecorder::place(std::string line) {
+void MacroRecorder::place(std::vector<std::string> lines) {
   if (!InsertPosition_) {
-    editor_.insertEntry(editor_.entryCount(), std::move(line));
+    editor_.insertEntries(editor_.entryCount(), std::move(lines));
     return;
   }
-  editor_.insertEntry(*InsertPosition_ + (insertSide_ == InsertSide::Back ? 1 : 0), std::move(line));
-  ++*InsertPosition_;
+  // The next lines go right after these: before the selected entry (which
+  // moved down) or after the last inserted one.
+  const bool back = insertSide_ == InsertSide::Back;
+  const int last = editor_.insertEntries(*InsertPosition_ + (back ? 1 : 0), std::move(lines));
+  InsertPosition_ = back ? last : last + 1;
 }
 
 }  // namespace orva

@@ -71,7 +71,8 @@ class MacroRecorder {
   std::vector<std::string> delayLinesBefore(Source source, std::uint64_t now) const;
   RecordOutcome press(Source source, const std::string& eventLine);
   RecordOutcome record(Source source, const std::string& eventLine);
-  void place(std::string line);
+  // Puts an event with its delay lines into the macro.
+  void place(std::vector<std::string> lines);
 
   MacroEditor& editor_;
   const TickSource& ticks_;

@@ -1,12 +1,11 @@
 #include "gui/pages/macro/EventListPanel.h"
 
 #include <array>
+#include <utility>
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSignalBlocker>
-
-#include "core/macros/editor/EntryText.h"
 
 namespace orva::gui {
 namespace {
@@ -20,7 +19,44 @@ constexpr std::array<PopupEntry, 3> kEntries{{
 // The text of an entry starts right of its icon.
 constexpr int kTextIndent = 45;
 
+// The words the language tables have none for, in languages 1, 2 and 3.
+struct ProgramWords {
+  const char* xAxis;
+  const char* yAxis;
+  const char* repeatStart;
+  const char* repeatStop;
+};
+constexpr ProgramWords kProgramWords[3] = {
+    {"X-Axis", "Y-Axis", "Rep-Start", "Rep-Stop"},
+    {"Ось X", "Ось Y", "Начало повтора", "Конец повтора"},
+    {"X 軸", "Y 軸", "重複開始", "重複結束"},
+};
+
 }  // namespace
+
+EntryWords macroEntryWords(int language, const LanguageTable& texts) {
+  const int row = language >= 1 && language <= 3 ? language - 1 : 0;
+  const ProgramWords& own = kProgramWords[row];
+  EntryWords words;
+  words.xAxis = own.xAxis;
+  words.yAxis = own.yAxis;
+  words.repeatStart = own.repeatStart;
+  words.repeatStop = own.repeatStop;
+  const auto table = [&texts](const char* key, std::string& word) {
+    if (const std::string* text = texts.find(key); text != nullptr && !text->empty()) word = *text;
+  };
+  table("Str840", words.ms);  // "ms"
+  // The English table names the buttons' functions ("Left Click"); the
+  // others name the buttons, as the lines do.
+  if (row != 0) {
+    table("Str210", words.left);
+    table("Str211", words.right);
+    table("Str212", words.middle);
+    table("Str214", words.forward);
+    table("Str213", words.backward);
+  }
+  return words;
+}
 
 EventListPanel::EventListPanel(MacroSession& session, QWidget* page)
     : QObject(page),
@@ -45,11 +81,17 @@ void EventListPanel::applyLayout(const LayoutFile& layout, const QString& family
   popup_->applyLayout(layout, family, 0);
 }
 
+void EventListPanel::applyTexts(const LanguageTable& texts, int language) {
+  popup_->applyTexts(texts);
+  words_ = macroEntryWords(language, texts);
+  refresh();
+}
+
 void EventListPanel::refresh() {
   const QSignalBlocker quiet(list_);
   list_->clear();
   for (const std::string& line : session_.editor().entries()) {
-    auto* item = new QListWidgetItem(QString::fromStdString(entryText(line)), list_);
+    auto* item = new QListWidgetItem(QString::fromStdString(entryText(line, words_)), list_);
     item->setData(Qt::UserRole, QString::fromStdString(line));
   }
   const std::optional<int> selected = session_.editor().selectedEntry();
@@ -82,6 +124,7 @@ bool EventListPanel::eventFilter(QObject* watched, QEvent* event) {
   }
   if (mouse->button() != Qt::RightButton) return false;
   if (event->type() == QEvent::MouseButtonPress) {
+    rightPressed_ = true;
     const int row = list_->indexAt(at).row();
     list_->setCurrentRow(row);
     if (row < 0) {
@@ -91,7 +134,9 @@ bool EventListPanel::eventFilter(QObject* watched, QEvent* event) {
     }
     return true;
   }
-  if (entryChosen()) popup_->openAt(list_->viewport()->mapTo(page_, at));
+  // A release whose press the list did not see (it was recorded, or went
+  // elsewhere) opens nothing.
+  if (std::exchange(rightPressed_, false) && entryChosen()) popup_->openAt(list_->viewport()->mapTo(page_, at));
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QObject>
 
+#include "core/macros/editor/EntryText.h"
 #include "core/skin/LanguageTable.h"
 #include "core/skin/LayoutFile.h"
 #include "gui/pages/macro/MacroListDrawing.h"
@@ -20,13 +21,20 @@ namespace orva::gui {
 
 enum class EventAction { Edit, Delete, Insert };
 
+// The words of the event list in language `language` (1..3): the language
+// table's where it has them ("ms", the mouse buttons' names), the
+// program's own otherwise (the axes, the repetition). In language 1 the
+// mouse buttons keep the names their lines carry ("LeftKey").
+EntryWords macroEntryWords(int language, const LanguageTable& texts);
+
 class EventListPanel : public QObject {
   Q_OBJECT
  public:
   EventListPanel(MacroSession& session, QWidget* page);
 
   void applyLayout(const LayoutFile& layout, const QString& family);
-  void applyTexts(const LanguageTable& texts) { popup_->applyTexts(texts); }
+  // The pop-up's captions and the entries' words in `language` (1..3).
+  void applyTexts(const LanguageTable& texts, int language);
   void closePopup() { popup_->close(); }
 
   // The editor's entries and selection again.
@@ -53,6 +61,9 @@ class EventListPanel : public QObject {
   QListWidget* list_;
   MacroListDelegate* delegate_;
   MacroPopup* popup_;
+  EntryWords words_;
+  // A right press went to the list: only its release opens the pop-up.
+  bool rightPressed_ = false;
 };
 
 }  // namespace orva::gui

@@ -162,11 +162,11 @@ void InsertPanel::close() {
   showFields();
 }
 
-std::optional<int> InsertPanel::value() const {
+int InsertPanel::take() {
   const InsertAction chosen = action();
-  if (xAction(chosen)) return x_->value();
-  if (yAction(chosen)) return y_->value();
-  return delay_->value();
+  if (xAction(chosen)) return x_->take();
+  if (yAction(chosen)) return y_->take();
+  return delay_->take();
 }
 
 void InsertPanel::chooseRecordDelayMode(DelayMode mode) {

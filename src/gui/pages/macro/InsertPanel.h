@@ -38,8 +38,9 @@ class InsertPanel : public QObject {
 
   InsertAction action() const { return static_cast<InsertAction>(list_->currentIndex()); }
   void setAction(InsertAction action) { list_->setCurrentIndex(static_cast<int>(action)); }
-  // The value of the chosen action's field: milliseconds or a movement.
-  std::optional<int> value() const;
+  // The value of the chosen action's field (milliseconds or a movement),
+  // taken: the field shows it corrected to its range.
+  int take();
   // The delay mode of a key recording.
   DelayMode recordDelayMode() const { return recordMode_; }
   void chooseRecordDelayMode(DelayMode mode);

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QKeyEvent>
+#include <QMouseEvent>
 
 #include "gui/pages/ControlPlacement.h"
 #include "gui/widgets/SkinPictures.h"
@@ -61,6 +63,13 @@ MacroPage::MacroPage(PageServices& services, QWidget* parent)
       case EventAction::Insert: openInsert(); break;
     }
   });
+  // One pop-up at a time: opening one closes the other.
+  connect(&library_->popup(), &MacroPopup::opening, this, [this] { events_->closePopup(); });
+  connect(&events_->popup(), &MacroPopup::opening, this, [this] { library_->closePopup(); });
+  for (MacroPopup* popup : {&library_->popup(), &events_->popup()}) {
+    connect(popup, &MacroPopup::opened, this, &MacroPage::updateWatch);
+    connect(popup, &MacroPopup::closed, this, &MacroPage::updateWatch);
+  }
   connect(options_, &OptionsPanel::storedOptionChanged, this, [this] {
     this->services().hideAllMenus();
     commit();
@@ -112,7 +121,7 @@ void MacroPage::applyLayout(const LayoutFile& layout) {
 void MacroPage::applyTexts(const LanguageTable& texts) {
   texts_ = texts;
   library_->applyTexts(texts);
-  events_->applyTexts(texts);
+  events_->applyTexts(texts, services().language ? services().language() : 1);
   relayout();
 }
 
@@ -168,6 +177,8 @@ void MacroPage::macroShown() {
 }
 
 void MacroPage::commit() {
+  // A field still being typed in holds the value the macro is stored with.
+  options_->takeFields();
   const MacroLibraryResult saved = session_.commit();
   if (!saved.ok()) services().notice(QString::fromStdString(saved.fileError));
   macroShown();
@@ -196,9 +207,8 @@ void MacroPage::openInsert() {
 }
 
 void MacroPage::confirmInsert() {
-  const std::optional<int> value = insert_->value();
-  if (!value) return;  // a lone "-" in a movement field
-  const EditResult result = session_.editor().confirmInsert(insert_->action(), *value);
+  const int value = insert_->take();
+  const EditResult result = session_.editor().confirmInsert(insert_->action(), value);
   if (result == EditResult::NoRoom) {
     services().message("Str104");
     return;
@@ -225,12 +235,14 @@ namespace orva::gui {
 
 void MacroPage::toggleRecording() {
   services().hideAllMenus();
+  closePopups();
   if (recording_->recording()) {
     recording_->stop();
     recordingEnded();
     return;
   }
   if (!session_.shown()) return;
+  options_->takeFields();
   const MacroOptions& options = session_.options();
   if (!recording_->start(std::nullopt, options.delayMode, options.fixedDelayMs)) {
     start_->setToolTip(recording_->why());
@@ -249,8 +261,9 @@ void MacroPage::toggleInsertRecording() {
     return;
   }
   const InsertSide side = insert_->action() == InsertAction::KeyBack ? InsertSide::Back : InsertSide::Front;
-  const std::optional<int> fixed = insert_->delayEdit().value();
-  if (!recording_->start(side, insert_->recordDelayMode(), fixed.value_or(0))) {
+  closePopups();
+  const int fixed = insert_->delayEdit().take();
+  if (!recording_->start(side, insert_->recordDelayMode(), fixed)) {
     insert_->startButton().setToolTip(recording_->why());
     services().notice(recording_->why());
     return;
@@ -269,23 +282,63 @@ void MacroPage::recordingEnded() {
   commit();
 }
 
+bool MacroPage::onRecordButton(const QObject* watched) const {
+  const QWidget* buttons[] = {start_, &insert_->startButton()};
+  for (const QWidget* button : buttons) {
+    if (button != nullptr && (watched == button || button->isAncestorOf(qobject_cast<const QWidget*>(watched)))) {
+      return true;
+    }
+  }
+  return false;
+}
+
 bool MacroPage::eventFilter(QObject* watched, QEvent* event) {
-  // While recording, keys typed in the program's windows are the macro's:
-  // they are recorded and operate nothing here.
   const QEvent::Type type = event->type();
-  if (recording_->recording() &&
-      (type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride)) {
-    return true;
+  if (recording_->recording()) {
+    // While recording, keys typed in the program's windows are the macro's:
+    // they are recorded and operate nothing here.
+    if (type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride) return true;
+    // So are the clicks in this window, but for the left button on the
+    // record button, which stops (and is not recorded): no pop-up opens,
+    // no option changes, no other page is chosen.
+    const bool click = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+                       type == QEvent::MouseButtonDblClick || type == QEvent::ContextMenu;
+    const auto* widget = qobject_cast<const QWidget*>(watched);
+    if (click && widget != nullptr && widget->window() == window()) {
+      const bool left = type != QEvent::ContextMenu && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+      return !(left && onRecordButton(watched));
+    }
+  }
+  // Escape closes an open pop-up wherever the focus is in this window.
+  if ((type == QEvent::KeyPress || type == QEvent::ShortcutOverride) &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+      (library_->popup().isOpen() || events_->popup().isOpen())) {
+    const auto* widget = qobject_cast<const QWidget*>(watched);
+    if (widget != nullptr && widget->window() == window()) {
+      if (type == QEvent::ShortcutOverride) {
+        event->accept();  // the key comes as a key press, not as a shortcut
+        return true;
+      }
+      closePopups();
+      return true;
+    }
   }
   return WindowPage::eventFilter(watched, event);
 }
 
-void MacroPage::showRecording(bool on) {
-  if (on) {
+void MacroPage::updateWatch() {
+  const bool wanted = recording_->recording() || library_->popup().isOpen() || events_->popup().isOpen();
+  if (wanted == watching_) return;
+  watching_ = wanted;
+  if (wanted) {
     qApp->installEventFilter(this);
   } else {
     qApp->removeEventFilter(this);
   }
+}
+
+void MacroPage::showRecording(bool on) {
+  updateWatch();
   if (recordingInsert_) {
     insert_->setRecording(on);
     captionRecordButton(&insert_->startButton(), on);

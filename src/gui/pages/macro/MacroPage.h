@@ -72,6 +72,11 @@ class MacroPage : public WindowPage {
   void recordingEnded();
   void showRecording(bool on);
   void captionRecordButton(SkinnedButton* button, bool recording);
+  // The page watches the application's events while it records (keys and
+  // clicks in the window are the macro's) and while a pop-up is open
+  // (Escape closes it, wherever the focus is).
+  void updateWatch();
+  bool onRecordButton(const QObject* watched) const;
 
   MacroSession session_;
   MacroDialogs dialogs_;
@@ -82,6 +87,7 @@ class MacroPage : public WindowPage {
   InsertPanel* insert_;
   MacroRecording* recording_;
   bool recordingInsert_ = false;
+  bool watching_ = false;
   PageCaptions captions_;
   std::vector<std::pair<SkinnedButton*, ExpandedControl>> buttons_;
   std::optional<ExpandedControl> libraryRow_;

@@ -35,10 +35,12 @@ void MacroPopup::choose(int index) {
 }
 
 void MacroPopup::close() {
+  const bool wasOpen = panel_->isVisible();
   const bool hadFocus = panel_->hasFocus();
   panel_->hide();
   if (hadFocus && focusBefore_) focusBefore_->setFocus(Qt::OtherFocusReason);
   focusBefore_ = nullptr;
+  if (wasOpen) emit closed();
 }
 
 bool MacroPopup::eventFilter(QObject* watched, QEvent* event) {
@@ -78,6 +80,13 @@ void MacroPopup::applyTexts(const LanguageTable& texts) {
 }
 
 void MacroPopup::openAt(const QPoint& point) {
+  emit opening();
+  showAt(point);
+}
+
+void MacroPopup::showAt(const QPoint& point) {
+  // Where the focus was before the pop-up (when it was not the pop-up itself).
+  if (!panel_->isVisible()) focusBefore_ = QApplication::focusWidget();
   const QWidget* page = panel_->parentWidget();
   const int x = std::clamp(point.x(), 0, std::max(0, page->width() - panel_->width()));
   const int y = std::clamp(point.y(), 0, std::max(0, page->height() - panel_->height()));
@@ -85,6 +94,9 @@ void MacroPopup::openAt(const QPoint& point) {
   panel_->setHighlighted(-1);
   panel_->raise();
   panel_->show();
+  // The keys reach the pop-up: the arrows, Enter and Escape work at once.
+  panel_->setFocus(Qt::PopupFocusReason);
+  emit opened();
 }
 
 bool opensPopup(const QKeyEvent& key) {
@@ -92,12 +104,11 @@ bool opensPopup(const QKeyEvent& key) {
 }
 
 void MacroPopup::openForKeys(const QListWidget& list) {
-  focusBefore_ = QApplication::focusWidget();
+  emit opening();
   const QListWidgetItem* current = list.currentItem();
   const QPoint below = current != nullptr ? list.visualItemRect(current).bottomLeft() + QPoint(20, 1) : QPoint(20, 0);
-  openAt(list.viewport()->mapTo(panel_->parentWidget(), below));
+  showAt(list.viewport()->mapTo(panel_->parentWidget(), below));
   if (panel_->offeredCount() > 0) panel_->setHighlighted(0);
-  panel_->setFocus(Qt::PopupFocusReason);
 }
 
 }  // namespace orva::gui

@@ -1,9 +1,10 @@
 #pragma once
 // A pop-up of the macro page (the library's Pnl_PCMacro, the event list's
 // Pnl_DevContent): a column of entries in the page's pop-up colours, opened
-// at the pointer and kept inside the page. Opened from the keyboard it takes
-// the focus: the arrows walk the entries, Enter or Space chooses, Escape
-// closes, and the focus goes back where it was.
+// at the pointer and kept inside the page. It takes the focus when it
+// opens: the arrows walk the entries, Enter or Space chooses, Escape
+// closes, and the focus goes back where it was. Opened from the keyboard
+// its first entry is highlighted.
 
 #include <span>
 #include <string_view>
@@ -49,10 +50,16 @@ class MacroPopup : public QObject {
  signals:
   // Entry `index` was chosen; the pop-up is closed.
   void chosen(int index);
+  // About to open (the page closes its other pop-up), opened, and closed.
+  void opening();
+  void opened();
+  void closed();
 
  private:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void choose(int index);
+  // Shows the panel at `point`, inside the page, with the focus.
+  void showAt(const QPoint& point);
 
   std::span<const PopupEntry> entries_;
   MenuPanel* panel_;

@@ -36,7 +36,14 @@ MacroLibraryResult MacroSession::commit() {
     const std::optional<int> selected = editor_.selectedEntry();
     reload();
     editor_.select(selected);
+    return saved;
   }
+  // The events as the library now holds them, as a reload shows them: key
+  // names as the stored codes name them, events that did not fit left out.
+  // The options stay as the page has them.
+  const std::optional<DecodedMacro> stored = DecodeMacro(library_.record(*shown_).data, keyTableMacroNames(), options_);
+  editor_.readBack(stored ? std::vector<std::string>(stored->lines.begin() + 1, stored->lines.end())
+                          : std::vector<std::string>{});
   return saved;
 }
 

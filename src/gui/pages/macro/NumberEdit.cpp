@@ -1,5 +1,7 @@
 #include "gui/pages/macro/NumberEdit.h"
 
+#include <algorithm>
+
 #include <QKeyEvent>
 
 #include "gui/pages/ControlPlacement.h"
@@ -15,30 +17,60 @@ const QColor kGreyText(0x72, 0x71, 0x71);
 
 NumberEdit::NumberEdit(const NumberFieldRule& rule, int value, QWidget* parent) : QLineEdit(parent), rule_(rule) {
   setAlignment(Qt::AlignCenter);
-  setText(QString::number(value));
-  connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
-    const QString corrected = QString::fromStdString(correctField(rule_, text.toStdString()));
-    if (corrected != text) setText(corrected);
-    if (const std::optional<int> number = fieldValue(corrected.toStdString())) emit valueEdited(*number);
-  });
+  setValue(value);
+  connect(this, &QLineEdit::textEdited, this, &NumberEdit::typed);
+  // Enter, or the focus leaving the field.
+  connect(this, &QLineEdit::editingFinished, this, [this] { take(); });
   restyle();
 }
 
-std::optional<int> NumberEdit::value() const { return fieldValue(text().toStdString()); }
+void NumberEdit::typed(const QString& text) {
+  const QString corrected = QString::fromStdString(correctWhileTyping(rule_, text.toStdString()));
+  if (corrected != text) {
+    // The cursor keeps its place from the end, as far as the text allows.
+    const int fromEnd = static_cast<int>(text.size()) - cursorPosition();
+    setText(corrected);
+    setCursorPosition(std::clamp(static_cast<int>(corrected.size()) - fromEnd, 0, static_cast<int>(corrected.size())));
+  }
+  const std::optional<int> number = fieldValue(corrected.toStdString());
+  if (number && *number >= rule_.minimum && *number <= rule_.maximum) {
+    known_ = *number;
+    emit valueEdited(*number);
+  }
+}
+
+int NumberEdit::value() const { return fieldValue(takeField(rule_, text().toStdString())).value_or(rule_.emptyValue); }
+
+int NumberEdit::take() {
+  const QString taken = QString::fromStdString(takeField(rule_, text().toStdString()));
+  if (taken != text()) setText(taken);
+  const int number = fieldValue(taken.toStdString()).value_or(rule_.emptyValue);
+  if (known_ != number) {
+    known_ = number;
+    emit valueEdited(number);
+  }
+  return number;
+}
 
 void NumberEdit::setValue(int value) {
-  const QString shown = QString::fromStdString(correctField(rule_, std::to_string(value)));
+  const QString shown = QString::fromStdString(takeField(rule_, std::to_string(value)));
+  known_ = fieldValue(shown.toStdString());
   if (shown != text()) setText(shown);
 }
 
 void NumberEdit::keyPressEvent(QKeyEvent* event) {
   const QString typed = event->text();
-  // Keys that type nothing (arrows, Tab) do their usual work.
-  if (typed.isEmpty() || event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) {
-    QLineEdit::keyPressEvent(event);
-    return;
-  }
-  if (typed.size() == 1 && acceptsKey(rule_, typed[0].unicode())) QLineEdit::keyPressEvent(event);
+  // Keys that type no character (arrows, Tab, Enter, Backspace, Escape) and
+  // shortcuts (Ctrl+A, Ctrl+V) do their usual work; of the characters,
+  // only those the rule accepts are typed.
+  const bool character = typed.size() == 1 && typed[0].isPrint() &&
+                         !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+  if (!character || acceptsKey(rule_, typed[0].unicode())) QLineEdit::keyPressEvent(event);
+}
+
+void NumberEdit::changeEvent(QEvent* event) {
+  QLineEdit::changeEvent(event);
+  if (event->type() == QEvent::EnabledChange) restyle();
 }
 
 void NumberEdit::setGrey(bool grey) {
@@ -55,8 +87,9 @@ void NumberEdit::applyLayout(const LayoutFile& layout, const QString& family) {
 }
 
 void NumberEdit::restyle() {
+  const bool outOfReach = grey_ || isReadOnly() || !isEnabled();
   setStyleSheet(QString("QLineEdit { color: %1; background: %2; border: 1px solid %3; }")
-                    .arg((grey_ || isReadOnly() ? kGreyText : text_).name(), back_.name(), border_.name()));
+                    .arg((outOfReach ? kGreyText : text_).name(), back_.name(), border_.name()));
 }
 
 }  // namespace orva::gui

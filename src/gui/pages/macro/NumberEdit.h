@@ -1,10 +1,14 @@
 #pragma once
 // A number field of the macro page (Edt_Delay, Edt_Circle_Times,
-// Edt_InsertDelay, edt_XAxisValue, edt_YAxisValue): it takes only the keys
-// its rule accepts and corrects its text at every change, so it never shows
-// a value outside its range.
+// Edt_InsertDelay, edt_XAxisValue, edt_YAxisValue). It takes only the keys
+// its rule accepts (editing keys and shortcuts such as Ctrl+A work as in
+// any field). Typing replaces the value as a user expects: while the user
+// types, the field may be empty, hold a lone "-" or a number below the
+// minimum, and only a number above the maximum is corrected at once (to the
+// maximum). The full correction of the rule applies when the value is
+// taken: Enter, the focus leaving the field, or take() by the page before
+// it uses the value.
 
-#include <functional>
 #include <optional>
 
 #include <QLineEdit>
@@ -19,24 +23,32 @@ class NumberEdit : public QLineEdit {
  public:
   NumberEdit(const NumberFieldRule& rule, int value, QWidget* parent);
 
-  // The number shown; nothing while it holds a lone "-".
-  std::optional<int> value() const;
+  // The value the field stands for: its text as take() would correct it.
+  int value() const;
+  // Corrects the text to what it stands for, tells valueEdited if that is
+  // new, and returns it.
+  int take();
   void setValue(int value);
-  // Grey while a recording runs, else the layout's colours.
+  // Grey while a recording runs (and while the field is out of reach:
+  // read-only or disabled), else the layout's colours.
   void setGrey(bool grey);
   void applyLayout(const LayoutFile& layout, const QString& family);
 
  signals:
-  // The corrected value after the user changed it.
+  // The value after the user changed it: while typing, each number in range;
+  // when the value is taken, the corrected one.
   void valueEdited(int value);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  void typed(const QString& text);
   void restyle();
 
   NumberFieldRule rule_;
+  std::optional<int> known_;  // the value last set or told
   bool grey_ = false;
   QColor text_ = QColor(220, 220, 220);
   QColor back_ = QColor(30, 34, 42);

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <QSignalBlocker>
+
 #include "gui/pages/ControlPlacement.h"
 #include "gui/widgets/SkinPictures.h"
 
@@ -118,6 +120,13 @@ bool OptionsPanel::chosen(MacroOption option) const {
     case MacroOption::CircleAll: return o.repetition == Repetition::Endless;
   }
   return false;
+}
+
+void OptionsPanel::takeFields() {
+  const QSignalBlocker quietDelay(delay_);
+  const QSignalBlocker quietTimes(times_);
+  session_.options().fixedDelayMs = delay_->take();
+  session_.options().repeatCount = times_->take();
 }
 
 QString OptionsPanel::picture(MacroOption option) const { return chosen(option) ? "RdS_E" : "RdS_D"; }

@@ -40,6 +40,9 @@ class OptionsPanel : public QObject {
   void choose(MacroOption option);
   // The picture an option shows ("RdS_E" chosen, "RdS_D" not).
   QString picture(MacroOption option) const;
+  // Takes the values of the two fields into the session's options (a field
+  // may still hold what is being typed): before they are used.
+  void takeFields();
   NumberEdit& delayEdit() { return *delay_; }
   NumberEdit& timesEdit() { return *times_; }
 
