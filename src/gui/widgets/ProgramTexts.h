@@ -21,6 +21,7 @@ enum class ProgramText {
   LedCount,              // the caption of the LED count cells
   AskReplaceFile,        // %1: a file an export would replace
   Replace,               // its answer
+  MacroOptions,          // the heading of the macro page's options
   kCount
 };
 

@@ -205,10 +205,20 @@ TEST_F(Advanced, FireKeyFieldsCorrectWhatIsTyped) {
   EXPECT_EQ(pause->text(), "6");
   shots->setFocus();
   shots->selectAll();
+  // Below the least value while typing: kept, nothing stored until taken.
   QTest::keyClicks(shots, "0");
+  EXPECT_EQ(shots->text(), "0");
+  EXPECT_EQ(byte(242), 2);
+  QTest::keyClick(shots, Qt::Key_Return);
   EXPECT_EQ(shots->text(), "1");
   EXPECT_EQ(byte(242), 0);
-  QTest::keyClicks(shots, "999");
+  // Emptied, the field takes what is typed next in place of the old value.
+  QTest::keyClick(shots, Qt::Key_Backspace);
+  EXPECT_EQ(shots->text(), "");
+  QTest::keyClicks(shots, "5");
+  EXPECT_EQ(shots->text(), "5");
+  EXPECT_EQ(byte(242), 4);
+  QTest::keyClicks(shots, "99");  // above the greatest: corrected at once
   EXPECT_EQ(shots->text(), "255");
   EXPECT_EQ(byte(242), 254);
   pause->setFocus();

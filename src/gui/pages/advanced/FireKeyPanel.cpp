@@ -26,18 +26,22 @@ QLineEdit* FireKeyPanel::makeEdit(const NumberFieldRule& rule,
   auto* edit = new QLineEdit(page_);
   edit->setAlignment(Qt::AlignCenter);
   edit->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), edit));
-  const auto take = [this, edit, rule, store] {
-    const QString corrected = QString::fromStdString(correctField(rule, edit->text().toStdString()));
+  // Typing replaces a value as a user expects: while typed in, the field may
+  // be empty or below the least value (only a number above the greatest is
+  // corrected at once); when the value is taken it is corrected whole.
+  const auto correct = [this, edit, rule, store](bool taken) {
+    const std::string text = edit->text().toStdString();
+    const QString corrected = QString::fromStdString(taken ? takeField(rule, text) : correctWhileTyping(rule, text));
     if (corrected != edit->text()) edit->setText(corrected);
     const auto value = fieldValue(corrected.toStdString());
-    if (!value) return;
+    if (!value || *value < rule.minimum) return;
     // Leaving the field (also when the window goes) changes nothing new.
     ParamModel changed = document().params().model;
     store(changed, *value);
     if (changed != document().params().model) document().edit([&](ParameterState& s) { s.model = changed; });
   };
-  connect(edit, &QLineEdit::textEdited, this, take);
-  connect(edit, &QLineEdit::editingFinished, this, take);
+  connect(edit, &QLineEdit::textEdited, this, [correct] { correct(false); });
+  connect(edit, &QLineEdit::editingFinished, this, [correct] { correct(true); });
   return edit;
 }
 

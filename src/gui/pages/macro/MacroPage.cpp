@@ -6,12 +6,14 @@
 #include <QMouseEvent>
 
 #include "gui/pages/ControlPlacement.h"
+#include "gui/widgets/ProgramTexts.h"
 #include "gui/widgets/SkinPictures.h"
 
 namespace orva::gui {
 namespace {
 
 constexpr int kMacroPicture = 4;
+constexpr int kOptionsHeadingIndent = 10;  // the headings stand this far into their panels
 
 }  // namespace
 
@@ -26,7 +28,9 @@ MacroPage::MacroPage(PageServices& services, QWidget* parent)
       insert_(new InsertPanel(this)),
       recording_(new MacroRecording(session_, services, this)),
       slots_(new QListWidget(this)),
-      unavailable_(new QLabel(this)) {
+      unavailable_(new QLabel(this)),
+      optionsHeading_(new QLabel(this)) {
+  optionsHeading_->setObjectName("lbl_Marco_Options");
   slots_->setObjectName("LB_MacroName");
   slots_->hide();
   unavailable_->setObjectName("lbl_MacroUnavailable");
@@ -144,11 +148,26 @@ void MacroPage::relayout() {
   options_->show(layout, *texts_);
   insert_->show(layout, *texts_);
   captionRecordButton(&insert_->startButton(), recording_->recording() && recordingInsert_);
+  placeOptionsHeading();
   const QRect list = library_->list().geometry();
   unavailable_->setGeometry(list.adjusted(8, 8, -8, -8));
   unavailable_->setFont(library_->list().font());
   unavailable_->raise();
   macroShown();
+}
+
+void MacroPage::placeOptionsHeading() {
+  // The tables have no words for the third panel's heading: the program's
+  // own, in the face and colour of the content heading, level with it and
+  // as far into the panel as the options start.
+  const auto* content = findChild<QLabel*>("lbl_Marco_Content");
+  if (!content) return;
+  optionsHeading_->setText(programText(ProgramText::MacroOptions, services().language ? services().language() : 1));
+  optionsHeading_->setFont(content->font());
+  optionsHeading_->setPalette(content->palette());
+  optionsHeading_->adjustSize();
+  const int left = layout_->value("DelayTime_X") + kOptionsHeadingIndent;
+  optionsHeading_->move(left, content->y());
 }
 
 void MacroPage::showDocument() {

@@ -59,6 +59,7 @@ class MacroPage : public WindowPage {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void placeOptionsHeading();
   void take(const ExpandedControl& control);
   SkinnedButton* makeButton(const ExpandedControl& control, const QString& normal, const QString& hover);
   void relayout();
@@ -97,6 +98,7 @@ class MacroPage : public WindowPage {
   SkinnedButton* start_ = nullptr;
   QListWidget* slots_;       // LB_MacroName: the mouse's six macro slots (not shown)
   QLabel* unavailable_;      // why the library cannot be used
+  QLabel* optionsHeading_;   // over the recording and playing options
   std::optional<LayoutFile> layout_;
   std::optional<LanguageTable> texts_;
 };
