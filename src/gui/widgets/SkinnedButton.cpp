@@ -13,6 +13,8 @@ namespace {
 constexpr double kMarkInset = 9;
 constexpr double kMarkRadius = 3;
 constexpr double kDisabledOpacity = 0.45;
+constexpr int kCaptionPadding = 3;         // kept free at each end of a caption
+constexpr int kSmallestCaptionPoints = 7;  // a caption is made no smaller to fit
 
 }  // namespace
 
@@ -87,11 +89,23 @@ void SkinnedButton::paintEvent(QPaintEvent*) {
     p.drawEllipse(QPointF(width() - kMarkInset, kMarkInset), kMarkRadius, kMarkRadius);
   }
   if (!caption_.isEmpty()) {
+    const QRect room = rect().adjusted(marginFront_, 0, -marginBack_, 0);
     p.setPen(captionColour_);
-    p.drawText(rect().adjusted(marginFront_, 0, -marginBack_, 0), alignment_, caption_);
+    p.setFont(fittingFont(room.width() - 2 * kCaptionPadding));
+    p.drawText(room, alignment_, caption_);
   }
   p.end();
   focusFrame_.paint();
+}
+
+QFont SkinnedButton::fittingFont(int width) const {
+  // A caption longer than its picture (a longer word of another language)
+  // is set smaller rather than cut.
+  QFont face = font();
+  while (face.pointSize() > kSmallestCaptionPoints && QFontMetrics(face).horizontalAdvance(caption_) > width) {
+    face.setPointSize(face.pointSize() - 1);
+  }
+  return face;
 }
 
 void SkinnedButton::enterEvent(QEnterEvent*) {

@@ -69,6 +69,8 @@ class SkinnedButton : public QWidget {
 
  private:
   void show(const QString& name);
+  // The caption's font, smaller where the caption would not fit `width`.
+  QFont fittingFont(int width) const;
 
   ButtonLook look_;
   QString caption_;
