@@ -414,8 +414,9 @@ TEST(MainWindowLanguages, SwitchingTranslatesFunctionNamesAndKeepsTheRest) {
   }
 }
 
-TEST(MainWindowLanguages, EveryLayoutOffersEveryButtonAndLanguage) {
-  WindowRig rig(false);
+TEST(MainWindowLanguages, EveryLayoutOffersEveryButtonLevelAndLanguage) {
+  WindowRig rig(true);
+  ASSERT_TRUE(rig.firstPoll());
   MainWindow& w = *rig.window;
   const CommonAction languages[] = {CommonAction::Lang1, CommonAction::Lang2, CommonAction::Lang3};
   // Each language button reads in its own language, whatever is shown.
@@ -437,6 +438,17 @@ TEST(MainWindowLanguages, EveryLayoutOffersEveryButtonAndLanguage) {
         EXPECT_FALSE(button->geometry().intersects(pageButton(w, languages[n - 1])->geometry()));
       }
     }
+    // Every DPI level the count box offers has its row on the page.
+    w.pageButtonClicked(PageId::Advanced);
+    for (int level = 1; level <= 7; ++level) {
+      for (const QString& stem : {QString("slider_DPI%1"), QString("lbl_DPI%1")}) {
+        const QWidget* control = w.page(PageId::Advanced).findChild<QWidget*>(stem.arg(level));
+        ASSERT_NE(control, nullptr) << stem.arg(level).toStdString();
+        EXPECT_TRUE(control->isVisible()) << stem.arg(level).toStdString();
+        EXPECT_TRUE(w.rect().contains(control->geometry())) << stem.arg(level).toStdString();
+      }
+    }
+    w.pageButtonClicked(PageId::Profile1);
   }
 }
 
