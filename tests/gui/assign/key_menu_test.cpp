@@ -57,6 +57,18 @@ void assignThroughMenu(MainWindow& w, int n, int tag, const QString& entry) {
   EXPECT_FALSE(main.isVisible());  // a choice closes the menu
 }
 
+// A data folder whose macro library holds `names`, and settings that use it.
+struct LibraryFolder {
+  explicit LibraryFolder(std::initializer_list<const char*> names) {
+    MacroLibrary library(folder / "Macro.bin");
+    EXPECT_TRUE(library.CheckPCMacro().fileError.empty());
+    for (const char* name : names) EXPECT_EQ(library.newMacro(name).status, MacroLibraryStatus::Done);
+    org.Path = (folder / "").string();
+  }
+  orva::test::TempFolder folder;
+  OrgSettings org = shippedSettings();
+};
+
 TEST(MenuPlacement, OpensBesideTheLabelAndFlipsAtTheEdges) {
   const QSize background(1030, 660);
   const QSize menu(210, 165);
@@ -147,13 +159,8 @@ void hover(MenuPanel& panel, int index) {
 }
 
 TEST(KeyMenu, EveryEntryStandsAboveTheWindowsControlsFromEveryLabel) {
-  orva::test::TempFolder folder;
-  MacroLibrary library(folder / "Macro.bin");
-  ASSERT_TRUE(library.CheckPCMacro().fileError.empty());
-  ASSERT_EQ(library.newMacro("Jump").status, MacroLibraryStatus::Done);
-  ASSERT_EQ(library.newMacro("Run").status, MacroLibraryStatus::Done);
-  OrgSettings org = shippedSettings();
-  org.Path = (folder / "").string();
+  const LibraryFolder data({"Jump", "Run"});
+  const OrgSettings& org = data.org;
   WindowRig rig(true, org);
   ASSERT_TRUE(rig.firstPoll());
   MainWindow& w = *rig.window;
@@ -200,9 +207,8 @@ TEST(KeyMenu, EveryEntryStandsAboveTheWindowsControlsFromEveryLabel) {
 }
 
 TEST(KeyMenu, MarksTheButtonsFunctionAndSaysWhenTheLibraryIsEmpty) {
-  orva::test::TempFolder folder;
-  OrgSettings org = shippedSettings();
-  org.Path = (folder / "").string();  // an empty library is made there
+  const LibraryFolder data({});  // an empty library
+  const OrgSettings& org = data.org;
   WindowRig rig(true, org);
   ASSERT_TRUE(rig.firstPoll());
   MainWindow& w = *rig.window;
@@ -368,12 +374,8 @@ TEST(KeyMenu, ACombinationReplacesEvenTheLastLeftClick) {
 }
 
 TEST(KeyMenu, ALibraryMacroGoesIntoASlotAndTheButtonRefersToIt) {
-  orva::test::TempFolder folder;
-  MacroLibrary library(folder / "Macro.bin");
-  ASSERT_TRUE(library.CheckPCMacro().fileError.empty());
-  ASSERT_EQ(library.newMacro("Jump").status, MacroLibraryStatus::Done);
-  OrgSettings org = shippedSettings();
-  org.Path = (folder / "").string();  // the data folder
+  const LibraryFolder data({"Jump"});
+  const OrgSettings& org = data.org;
   WindowRig rig(true, org);
   ASSERT_TRUE(rig.firstPoll());
   MainWindow& w = *rig.window;
@@ -399,13 +401,8 @@ TEST(KeyMenu, ALibraryMacroGoesIntoASlotAndTheButtonRefersToIt) {
 }
 
 TEST(KeyMenu, ButtonsNameTheirMacrosAgainAfterARestart) {
-  orva::test::TempFolder folder;
-  MacroLibrary library(folder / "Macro.bin");
-  ASSERT_TRUE(library.CheckPCMacro().fileError.empty());
-  ASSERT_EQ(library.newMacro("Jump").status, MacroLibraryStatus::Done);
-  ASSERT_EQ(library.newMacro("Run").status, MacroLibraryStatus::Done);
-  OrgSettings org = shippedSettings();
-  org.Path = (folder / "").string();
+  const LibraryFolder data({"Jump", "Run"});
+  const OrgSettings& org = data.org;
   VirtualMouse::Memory applied;
   {
     WindowRig rig(true, org);
