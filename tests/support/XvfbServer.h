@@ -41,16 +41,14 @@ class XvfbServer {
   // would not start.
   XvfbServer() {
     if (!onPath("Xvfb")) return;
-    // A number another server holds (perhaps of another user, unseen in
-    // /tmp) makes Xvfb end or the connection fail: then the next one.
-    // Under load a whole run of numbers has been seen to fail at once: a
-    // second run, a moment later and elsewhere, then decides.
-    for (int round = 0; round < 2 && display_.empty(); ++round) {
-      if (round > 0) ::usleep(500000);
-      const int first = 100 + static_cast<int>((::getpid() + 200 * round) % 400);
-      for (int n = first; n < first + 20 && display_.empty(); ++n) {
-        if (start(n)) display_ = ":" + std::to_string(n);
-      }
+    // Xvfb picks a free display number itself and tells it through
+    // -displayfd: test programs that start servers at the same moment then
+    // never race for one number (choosing numbers here, they did, and a
+    // whole run of numbers failed at once). Under load a start can still
+    // fail: a second and third try, a moment later, then decide.
+    for (int attempt = 0; attempt < 3 && display_.empty(); ++attempt) {
+      if (attempt > 0) ::usleep(500000);
+      start();
     }
   }
   ~XvfbServer() { end(); }
@@ -83,8 +81,9 @@ class XvfbServer {
   }
 
  private:
-  // Starts Xvfb on display `n` and waits until it takes connections.
-  bool start(int n) {
+  // Starts Xvfb on a display of its choice and waits until it takes
+  // connections; display_ is then set.
+  bool start() {
     int fds[2];
     if (::pipe(fds) != 0) {
       why_ = "no pipe for -displayfd";
@@ -93,8 +92,8 @@ class XvfbServer {
     char log[] = "/tmp/orva-xvfb-XXXXXX";
     const int logFd = ::mkstemp(log);
     if (logFd >= 0) ::close(logFd);
-    std::vector<std::string> args{"Xvfb", ":" + std::to_string(n), "-displayfd", std::to_string(fds[1]),
-                                  "-screen", "0", "640x480x24", "-nolisten", "tcp", "-noreset"};
+    std::vector<std::string> args{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "640x480x24",
+                                  "-nolisten", "tcp", "-noreset"};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -106,7 +105,7 @@ class XvfbServer {
     posix_spawn_file_actions_destroy(&actions);
     ::close(fds[1]);
     // Xvfb writes the display number once it accepts connections, and
-    // closes the pipe without a word when it cannot have the number.
+    // closes the pipe without a word when it cannot start.
     pollfd ready{fds[0], POLLIN, 0};
     char text[16] = {};
     int polled = 0;
@@ -115,9 +114,10 @@ class XvfbServer {
     } while (polled < 0 && errno == EINTR);
     const bool started = server_ > 0 && polled == 1 && ::read(fds[0], text, sizeof text - 1) > 0;
     ::close(fds[0]);
+    const std::string display = ":" + std::to_string(std::atoi(text));
     bool probed = false;
     if (started) {
-      if (Display* probe = XOpenDisplay((":" + std::to_string(n)).c_str())) {
+      if (Display* probe = XOpenDisplay(display.c_str())) {
         XCloseDisplay(probe);
         probed = true;
       }
@@ -128,11 +128,12 @@ class XvfbServer {
       if (logFd >= 0) said << std::ifstream(log).rdbuf();
       std::string words = said.str();
       if (words.size() > 800) words = "..." + words.substr(words.size() - 800);
-      why_ = "Xvfb :" + std::to_string(n) +
-             (started ? " took no connection" : polled == 0 ? " did not answer in 20 s" : " ended at start") +
+      why_ = "Xvfb" + (started ? " " + display + " took no connection" :
+                       polled == 0 ? std::string(" did not answer in 20 s") : std::string(" ended at start")) +
              "; it said: " + words;
     }
     if (logFd >= 0) ::unlink(log);
+    if (probed) display_ = display;
     return probed;
   }
 
