@@ -77,6 +77,8 @@ if waitfor 20 has_window "$caption"; then
   [ "$WIDTH" = 1030 ] && [ "$HEIGHT" = 662 ] || fail "window size ${WIDTH}x${HEIGHT}, wanted 1030x662"
 else
   fail "the window did not appear with the virtual mouse"
+  echo "--- the program's stderr (last lines):"
+  grep -v "^[<>] " "$work/trace" | tail -40
   exit 1
 fi
 # The first poll reads the parameters (255 bytes end with SystemReload, End).

@@ -42,10 +42,9 @@ class XvfbServer {
   XvfbServer() {
     if (!onPath("Xvfb")) return;
     // Xvfb picks a free display number itself and tells it through
-    // -displayfd: test programs that start servers at the same moment then
-    // never race for one number (choosing numbers here, they did, and a
-    // whole run of numbers failed at once). Under load a start can still
-    // fail: a second and third try, a moment later, then decide.
+    // -displayfd, so test programs that start servers at the same moment
+    // never race for one number. Should a start still fail under load, a
+    // second and third try, a moment later, decide.
     for (int attempt = 0; attempt < 3 && display_.empty(); ++attempt) {
       if (attempt > 0) ::usleep(500000);
       start();
@@ -106,13 +105,22 @@ class XvfbServer {
     ::close(fds[1]);
     // Xvfb writes the display number once it accepts connections, and
     // closes the pipe without a word when it cannot start.
+    // It writes the number and the newline separately: the pipe stays open
+    // until the newline came, or Xvfb dies of the broken pipe.
     pollfd ready{fds[0], POLLIN, 0};
     char text[16] = {};
+    std::size_t got = 0;
     int polled = 0;
-    do {
-      polled = ::poll(&ready, 1, 20000);
-    } while (polled < 0 && errno == EINTR);
-    const bool started = server_ > 0 && polled == 1 && ::read(fds[0], text, sizeof text - 1) > 0;
+    while (got < sizeof text - 1 && std::find(text, text + got, '\n') == text + got) {
+      do {
+        polled = ::poll(&ready, 1, 20000);
+      } while (polled < 0 && errno == EINTR);
+      if (polled != 1) break;
+      const ssize_t n = ::read(fds[0], text + got, sizeof text - 1 - got);
+      if (n <= 0) break;
+      got += static_cast<std::size_t>(n);
+    }
+    const bool started = server_ > 0 && got > 0 && std::find(text, text + got, '\n') != text + got;
     ::close(fds[0]);
     const std::string display = ":" + std::to_string(std::atoi(text));
     bool probed = false;
