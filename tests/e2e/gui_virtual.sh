@@ -59,6 +59,13 @@ start() {
   pids+=($!)
 }
 
+# -- help and usage errors need no display
+nodisplay() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$@"; }
+out=$(nodisplay --help 2>&1)
+[ $? = 0 ] && grep -q "^usage: orva-config" <<<"$out" || fail "--help without a display: $out"
+nodisplay --no-such-option >/dev/null 2>&1
+[ $? = 2 ] || fail "a usage error without a display did not exit with 2"
+
 # -- no mouse: the device-lost dialog over the covered window
 start
 waitfor 20 has_window "$caption" || fail "the window did not appear"
@@ -148,14 +155,14 @@ apply "after the combination"
 button4=$(od -An -tx1 -j73 -N3 "$mem" | tr -d ' ')
 [ "$button4" = 02013e ] || fail "button 4 holds $button4 after Ctrl+F5, wanted 02013e"
 
-# -- the advanced page: the slider of DPI level 3 (at 676,272 in layout 1,
+# -- the advanced page: the slider of DPI level 3 (at 676,264 in layout 1,
 # its thumb on the level's value, 2400) dragged to its right end is 8000,
 # list index 11, which Apply writes into byte 8.
 click_at 420 80                        # the advanced page
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$(windows_named "$caption" | head -1)")"
-xdotool mousemove $((X + 789)) $((Y + 284)) mousedown 1
-for x in 820 850 880 910; do xdotool mousemove $((X + x)) $((Y + 284)); sleep 0.05; done
+xdotool mousemove $((X + 789)) $((Y + 276)) mousedown 1
+for x in 820 850 880 910; do xdotool mousemove $((X + x)) $((Y + 276)); sleep 0.05; done
 xdotool mouseup 1
 sleep 0.3
 apply "after the DPI slider"

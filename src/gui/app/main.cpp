@@ -15,11 +15,11 @@
 int main(int argc, char** argv) {
   using namespace orva;
   using namespace orva::gui;
-  QApplication app(argc, argv);
-  QApplication::setApplicationName("orva-config");
-  QApplication::setQuitOnLastWindowClosed(true);
-
-  const ParsedProgramOptions parsed = parseProgramOptions(QApplication::arguments().mid(1));
+  // The options first: help and usage errors need no display, and the
+  // application object cannot be made without one.
+  QStringList arguments;
+  for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  const ParsedProgramOptions parsed = parseProgramOptions(arguments);
   if (!parsed.options) {
     std::fprintf(stderr, "orva-config: %s\n%s", qPrintable(parsed.error), programUsage());
     return 2;
@@ -28,6 +28,10 @@ int main(int argc, char** argv) {
     std::fputs(programUsage(), stdout);
     return 0;
   }
+
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("orva-config");
+  QApplication::setQuitOnLastWindowClosed(true);
 
   // A second start brings the running window to the front and ends.
   SingleInstance instance;
