@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "cli/Commands.h"
+#include "cli/WriteSupport.h"
+#include "core/io/FileIo.h"
 #include "core/macros/KeyTableNames.h"
 #include "core/macros/MacroLibrary.h"
 #include "core/skin/OrgSettings.h"
@@ -173,6 +175,17 @@ int runMacros(CommandContext& ctx) {
       return kExitFailed;
     }
     file = dataFilePath(*org.settings, ctx.appFolder, kMacroLibraryFileName);
+  }
+
+  // An export replaces no file the program or this command needs.
+  const bool exporting = args[0] == "export" || args[0] == "export-all";
+  if (exporting) {
+    const std::string& out = args[0] == "export" ? args[2] : args[1];
+    if (sameFile(out, file)) {
+      ctx.err << "orvactl: macros: " << out << " is the library itself; write the export elsewhere\n";
+      return kExitUsage;
+    }
+    if (!outputAllowed(ctx, out)) return kExitUsage;
   }
 
   MacroLibrary library(file);

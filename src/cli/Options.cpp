@@ -49,7 +49,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& argv) {
     if (a == "--trace") {
       o.trace = true;
     } else if (a == "--virtual") {
-      if (!needValue(o.virtualFile)) return {std::nullopt, "--virtual needs a FILE"};
+      if (!needValue(o.virtualFile) || o.virtualFile->empty()) return {std::nullopt, "--virtual needs a FILE"};
     } else if (a == "--virtual-faults") {
       if (!needValue(o.virtualFaults)) return {std::nullopt, "--virtual-faults needs a LIST"};
     } else if (a.starts_with("--")) {

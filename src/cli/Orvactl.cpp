@@ -1,5 +1,6 @@
 #include "cli/Orvactl.h"
 
+#include <algorithm>
 #include <map>
 #include <ostream>
 
@@ -8,6 +9,33 @@
 #include "cli/Options.h"
 
 namespace orva::cli {
+namespace {
+
+// Whether a path the command would read or replace is given empty: bad
+// usage, refused before anything runs (an empty path names no file, and
+// each command would take it differently).
+bool emptyPathGiven(const CliOptions& options) {
+  const std::vector<std::string>& a = options.args;
+  const auto emptyAt = [&](std::size_t i) { return i < a.size() && a[i].empty(); };
+  const std::string& c = options.command;
+  if (c == "show" || c == "read" || c == "apply" || c == "write") {
+    return std::ranges::any_of(a, [](const std::string& arg) { return arg.empty(); });
+  }
+  for (std::size_t i = 0; i + 1 < a.size(); ++i) {
+    if ((c == "set" && a[i] == "--image") || (c == "macros" && a[i] == "--library")) {
+      if (a[i + 1].empty()) return true;
+    }
+  }
+  if (c != "macros") return false;
+  // The subcommand's files: export N OUT, import IN, export-all OUT, import-all IN.
+  const std::size_t sub = !a.empty() && a[0] == "--library" ? 2 : 0;
+  if (sub >= a.size()) return false;
+  if (a[sub] == "export") return emptyAt(sub + 2);
+  if (a[sub] == "import" || a[sub] == "export-all" || a[sub] == "import-all") return emptyAt(sub + 1);
+  return false;
+}
+
+}  // namespace
 
 int runOrvactl(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                const CliEnvironment& environment) {
@@ -30,6 +58,10 @@ int runOrvactl(const std::vector<std::string>& args, std::ostream& out, std::ost
   const auto command = commands.find(options.command);
   if (command == commands.end()) {
     err << "orvactl: unknown command '" << options.command << "'\n" << usageText();
+    return kExitUsage;
+  }
+  if (emptyPathGiven(options)) {
+    err << "orvactl: " << options.command << ": an empty path names no file\n";
     return kExitUsage;
   }
 

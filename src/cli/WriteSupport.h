@@ -12,9 +12,10 @@
 namespace orva::cli {
 
 // Whether a command may write to `out`: not the virtual mouse's memory file
-// (kept when the command ends, it would undo the write), and nothing that
-// exists but is not a regular file (a device node, a FIFO, a folder). False
-// with a message (bad usage).
+// (kept when the command ends, it would undo the write), not the program's
+// own files (its macro library, gun key scripts, backups), and nothing that
+// exists but is not a regular file (a device node, a FIFO, a folder, a loop
+// of links). False with a message (bad usage).
 bool outputAllowed(const CommandContext& ctx, const std::string& out);
 
 // Says on stderr which sections of an image failed the checks, if any.

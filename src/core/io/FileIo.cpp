@@ -172,7 +172,12 @@ std::optional<std::vector<std::uint8_t>> readFileOfSize(const fs::path& path, st
 bool isWritableTarget(const fs::path& path, std::string& error) {
   const fs::path target = followLinks(path);
   struct stat st {};
-  if (::stat(target.c_str(), &st) != 0) return true;  // a new file
+  if (::stat(target.c_str(), &st) != 0) {
+    if (errno == ENOENT) return true;  // a new file
+    // A loop of links, above all: it would be replaced by a regular file.
+    error = path.string() + ": " + reason(errno) + ": it is left alone";
+    return false;
+  }
   if (std::string problem = kindProblem(path, st.st_mode); !problem.empty()) {
     error = problem + ": it is left alone";
     return false;

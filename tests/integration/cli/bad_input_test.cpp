@@ -38,7 +38,16 @@ class BadInput : public CliFixture {
     dir.write("noise25600.bin", noise);
     dir.write("noise256.bin", Bytes(noise.begin(), noise.begin() + 256));
     ASSERT_EQ(orvactl({"macros", "--library", lib(), "new", "One"}).exit, 0);
+    // The program's own library, and loops of links.
+    ASSERT_EQ(orvactl({"macros", "new", "Own"}).exit, 0);
+    fs::create_directory(dir / "data" / "backups");
+    fs::create_symlink(dir / "y.bin", dir / "x.bin");
+    fs::create_symlink(dir / "x.bin", dir / "y.bin");
+    fs::create_symlink(dir / "self.bin", dir / "self.bin");
+    fs::create_symlink(memory(), dir / "to-memory");
+    fs::create_symlink("/dev/null", dir / "to-null");
   }
+  std::string data(const char* name) const { return (dir / "data" / name).string(); }
   std::string at(const char* name) const { return (dir / name).string(); }
   std::string lib() const { return (dir / "Macro.bin").string(); }
   std::vector<std::string> virtualMouse(std::vector<std::string> args) const {
@@ -50,12 +59,13 @@ class BadInput : public CliFixture {
   std::map<std::string, std::string> snapshot() {
     std::map<std::string, std::string> all;
     for (const auto& e : fs::recursive_directory_iterator(dir.path())) {
-      const std::string name = fs::relative(e.path(), dir.path()).string();
-      if (e.is_symlink()) {
+      const std::string name = e.path().lexically_relative(dir.path()).string();
+      const fs::file_type kind = e.symlink_status().type();  // a loop of links has no other
+      if (kind == fs::file_type::symlink) {
         all[name] = "link to " + fs::read_symlink(e.path()).string();
-      } else if (e.is_fifo()) {
+      } else if (kind == fs::file_type::fifo) {
         all[name] = "fifo";
-      } else if (e.is_directory()) {
+      } else if (kind == fs::file_type::directory) {
         all[name] = "folder";
       } else if (e.file_size() < 1'000'000) {
         const Bytes b = bytesOf(e.path());
@@ -96,6 +106,32 @@ TEST_F(BadInput, IsRefusedWithExitTwoAndChangesNothing) {
       {virtualMouse({"read", at("to-fifo")}), "is not a regular file: it is left alone"},
       {virtualMouse({"read", "--full", at("folder")}), "is a folder, not a file: it is left alone"},
       {virtualMouse({"read", m}), "is the virtual mouse's memory file"},
+      {virtualMouse({"read", data("Macro.bin")}), "is the program's own file"},
+      {virtualMouse({"read", "--full", data("Macro.bin")}), "is the program's own file"},
+      {virtualMouse({"read", data("ORVA310B Fire Macro.bin")}), "is the program's own file"},
+      {virtualMouse({"read", data("backups")}), "is the program's own backups folder"},
+      {virtualMouse({"read", data("backups/new.bin")}), "is the program's own backups folder"},
+      {virtualMouse({"read", at("x.bin")}), "x.bin: Too many levels of symbolic links: it is left alone"},
+      {virtualMouse({"read", "--full", at("self.bin")}), "Too many levels of symbolic links"},
+      {virtualMouse({"set", "--image", at("x.bin"), "fire.shots=2"}), "Too many levels of symbolic links"},
+      {virtualMouse({"macros", "--library", lib(), "export", "1", m}), "is the virtual mouse's memory file"},
+      {virtualMouse({"macros", "--library", lib(), "export-all", at("to-memory")}), "is the virtual mouse's memory file"},
+      {{"macros", "--library", lib(), "export", "1", lib()}, "is the library itself"},
+      {{"macros", "export", "1", data("Macro.bin")}, "is the library itself"},
+      {{"macros", "--library", lib(), "export", "1", data("Macro.bin")}, "is the program's own file"},
+      {{"macros", "--library", lib(), "export", "1", at("y.bin")}, "Too many levels of symbolic links"},
+      {{"macros", "--library", lib(), "export-all", at("self.bin")}, "Too many levels of symbolic links"},
+      {{"macros", "--library", lib(), "export", "1", "/dev/null"}, "/dev/null is not a regular file"},
+      {{"macros", "--library", lib(), "export", "1", at("to-null")}, "is not a regular file"},
+      {{"macros", "--library", lib(), "export", "1", at("folder")}, "is a folder, not a file"},
+      {{"macros", "--library", lib(), "export-all", at("fifo")}, "fifo is not a regular file"},
+      // An empty path names no file: bad usage before anything runs.
+      {{"show", ""}, "show: an empty path names no file"},
+      {{"--virtual", "", "info"}, "--virtual needs a FILE"},
+      {virtualMouse({"read", ""}), "read: an empty path names no file"},
+      {virtualMouse({"set", "--image", "", "fire.shots=2"}), "set: an empty path names no file"},
+      {{"macros", "--library", lib(), "export", "1", ""}, "macros: an empty path names no file"},
+      {{"macros", "--library", lib(), "import-all", ""}, "macros: an empty path names no file"},
       // Backups are numbered from 1, as `backups` lists them.
       {virtualMouse({"restore", "0"}), "restore needs the number N of a backup"},
       {virtualMouse({"restore", "3"}), "there is no backup 3"},
