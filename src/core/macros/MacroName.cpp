@@ -17,6 +17,10 @@ bool isHighSurrogate(char32_t c) { return c >= kSurrogateFirst && c < kLowSurrog
 bool isLowSurrogate(char32_t c) { return c >= kLowSurrogateFirst && c <= kSurrogateLast; }
 bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
+// The noncharacters: U+FDD0..U+FDEF and the last two code points of every
+// plane (a field of 0xFF bytes reads as U+FFFF sixteen times).
+bool isNoncharacter(char32_t c) { return (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE; }
+
 // Code points of a UTF-8 text; nothing when it is malformed (overlong forms,
 // surrogates and values past U+10FFFF included).
 std::optional<std::vector<char32_t>> decodeUtf8(std::string_view text) {
@@ -126,10 +130,15 @@ bool macroNameWellFormed(std::span<const std::uint8_t, kMacroNameSize> name) {
   for (; i < kMacroNameUnits && unitAt(name, i) != 0; ++i) {
     const char16_t unit = unitAt(name, i);
     if (isLowSurrogate(unit)) return false;
+    char32_t c = unit;
     if (isHighSurrogate(unit)) {
       if (i + 1 == kMacroNameUnits || !isLowSurrogate(unitAt(name, i + 1))) return false;
+      c = 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (unitAt(name, i + 1) - 0xDC00);
       ++i;
     }
+    // The rules a typed name keeps hold for a stored one: no control
+    // character (a raw escape would reach every list), and text only.
+    if (isControl(c) || isNoncharacter(c)) return false;
   }
   for (; i < kMacroNameUnits; ++i) {
     if (unitAt(name, i) != 0) return false;

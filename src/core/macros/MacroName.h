@@ -26,7 +26,8 @@ std::optional<MacroName> MacroNameStrToUnicode(std::string_view utf8);
 std::string macroNameText(std::span<const std::uint8_t, kMacroNameSize> name);
 
 // Whether a stored field is well-formed UTF-16 or empty: no lone surrogate,
-// and only zero units after the first zero unit.
+// no control character or noncharacter (the rules of a typed name), and
+// only zero units after the first zero unit.
 bool macroNameWellFormed(std::span<const std::uint8_t, kMacroNameSize> name);
 
 // A record is in use when its name's first code unit is not zero.

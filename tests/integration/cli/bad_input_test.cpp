@@ -38,6 +38,14 @@ class BadInput : public CliFixture {
     dir.write("noise25600.bin", noise);
     dir.write("noise256.bin", Bytes(noise.begin(), noise.begin() + 256));
     ASSERT_EQ(orvactl({"macros", "--library", lib(), "new", "One"}).exit, 0);
+    // Records whose names are no text: a control character, 0xFF bytes.
+    ASSERT_EQ(orvactl({"macros", "--library", lib(), "export", "1", at("one.bin")}).exit, 0);
+    Bytes escaped = bytesOf(dir / "one.bin");
+    escaped[0] = 0x00;
+    escaped[1] = 0x1B;  // ESC
+    dir.write("escape256.bin", escaped);
+    dir.write("ff256.bin", Bytes(256, 0xFF));
+    dir.write("ff25600.bin", Bytes(25600, 0xFF));
     // The program's own library, and loops of links.
     ASSERT_EQ(orvactl({"macros", "new", "Own"}).exit, 0);
     fs::create_directory(dir / "data" / "backups");
@@ -139,6 +147,10 @@ TEST_F(BadInput, IsRefusedWithExitTwoAndChangesNothing) {
       {{"macros", "--library", at("fifo"), "list"}, "not a macro library"},
       {{"macros", "--library", at("noise25600.bin"), "list"}, "has a damaged name, length or checksum"},
       {{"macros", "--library", lib(), "import", at("noise256.bin")}, "not a macro export"},
+      {{"macros", "--library", lib(), "import", at("escape256.bin")}, "not a macro export"},
+      {{"macros", "--library", lib(), "import", at("ff256.bin")}, "not a macro export"},
+      {{"macros", "--library", lib(), "import-all", at("ff25600.bin")}, "has a damaged name, length or checksum"},
+      {{"macros", "--library", at("ff25600.bin"), "list"}, "has a damaged name, length or checksum"},
       {{"macros", "--library", lib(), "import-all", at("size0.bin")}, "is 0 bytes long, not 25600"},
       {{"macros", "--library", lib(), "import-all", at("good.bin")}, "is 2048 bytes long, not 25600"},
       {{"macros", "--library", lib(), "import", at("folder")}, "is a folder"},

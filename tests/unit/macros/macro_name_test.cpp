@@ -98,6 +98,13 @@ TEST(MacroName, AStoredNameIsWellFormedUtf16OrEmpty) {
       {"a high surrogate in the last unit", highAtTheEnd, false},
       {"a low surrogate alone", field({0xDC, 0x00}), false},
       {"a pair the wrong way round", field({0xDF, 0xAE, 0xD8, 0x3C}), false},
+      // What a typed name may not hold, a stored one may not either.
+      {"an escape", field({0x00, 'x', 0x00, 0x1B}), false},
+      {"a C1 control", field({0x00, 0x85}), false},
+      {"U+FFFF from 0xFF bytes", field({0xFF, 0xFF, 0xFF, 0xFF}), false},
+      {"the noncharacter U+FDD0", field({0xFD, 0xD0}), false},
+      {"a plane's last code point, U+1FFFF", field({0xD8, 0x3F, 0xDF, 0xFF}), false},
+      {"U+FFFD, the replacement character", field({0xFF, 0xFD}), true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.label);
