@@ -4,6 +4,7 @@
 #include "cli/Commands.h"
 #include "cli/ProgramState.h"
 #include "cli/WriteSupport.h"
+#include "core/session/CycleOutcomes.h"
 
 namespace orva::cli {
 
@@ -47,35 +48,14 @@ std::unique_ptr<ProgramState> stateWithImage(CommandContext& ctx, const ImageArg
 int reportWrite(CommandContext& ctx, const WriteResult& result) {
   noteRepairs(ctx, result.repaired);
   if (result.backup) ctx.err << "orvactl: what the mouse held is kept in " << result.backup->file.string() << "\n";
-  switch (result.outcome) {
-    case WriteOutcome::Verified:
-      ctx.out << "wrote and verified " << kImageSize << " bytes"
-              << (result.repairPasses ? " after " + std::to_string(result.repairPasses) + " repair pass(es)" : "")
-              << "\n";
-      return kExitDone;
-    case WriteOutcome::Fail:
-      ctx.err << "orvactl: Fail: " << result.VerifyDiff.size() << " byte(s) still differ after "
-              << result.repairPasses << " repair passes, the first at address " << result.VerifyDiff.front() << "\n";
-      return kExitFailed;
-    case WriteOutcome::Aborted:
-      ctx.err << "orvactl: " << result.failure << "; the mouse holds a partly written image\n";
-      return kExitFailed;
-    case WriteOutcome::BackupFailed:
-      ctx.err << "orvactl: " << result.failure << "; nothing was written\n";
-      return kExitFailed;
-    case WriteOutcome::NotReady:
-      ctx.err << "orvactl: the mouse is not ready; nothing was written\n";
-      return kExitFailed;
-    case WriteOutcome::NotUsable:
-      ctx.err << "orvactl: the mouse gives no access to its parameters or has an unknown chip; nothing was written\n";
-      return kExitFailed;
-    case WriteOutcome::DeviceFailed:
-      ctx.err << "orvactl: the mouse did not answer; nothing was written\n";
-      return kExitFailed;
-    case WriteOutcome::FileUnreadable:
-    case WriteOutcome::ForeignImage:
-      break;  // files were checked before
+  if (result.outcome == WriteOutcome::Verified) {
+    ctx.out << "wrote and verified " << kImageSize << " bytes"
+            << (result.repairPasses ? " after " + std::to_string(result.repairPasses) + " repair pass(es)" : "")
+            << "\n";
+    return kExitDone;
   }
+  // The files were checked before (FileUnreadable, ForeignImage have no words here).
+  if (const std::string reason = writeFailureReason(result); !reason.empty()) ctx.err << "orvactl: " << reason << "\n";
   return kExitFailed;
 }
 

@@ -9,6 +9,7 @@
 #include "core/io/FileIo.h"
 #include "core/macros/MacroLibrary.h"
 #include "core/params/ImageBackups.h"
+#include "core/session/CycleOutcomes.h"
 
 namespace orva::cli {
 
@@ -65,20 +66,11 @@ void noteRepairs(CommandContext& ctx, const std::vector<Section>& repaired) {
 }
 
 int reportApply(CommandContext& ctx, const ApplyResult& result) {
-  switch (result.outcome) {
-    case ApplyOutcome::Written:
-      ctx.out << "applied bytes 0.." << kParameterWriteLength - 1 << "\n";
-      return kExitDone;
-    case ApplyOutcome::NotReady:
-      ctx.err << "orvactl: the mouse is not ready; nothing was written\n";
-      return kExitFailed;
-    case ApplyOutcome::NoAccess:
-      ctx.err << "orvactl: the mouse gives no access to its parameters; nothing was written\n";
-      return kExitFailed;
-    case ApplyOutcome::DeviceFailed:
-      ctx.err << "orvactl: " << result.failure << "; the settings were not applied\n";
-      return kExitFailed;
+  if (result.outcome == ApplyOutcome::Written) {
+    ctx.out << "applied bytes 0.." << kParameterWriteLength - 1 << "\n";
+    return kExitDone;
   }
+  ctx.err << "orvactl: " << applyFailureReason(result) << "\n";
   return kExitFailed;
 }
 

@@ -47,4 +47,11 @@ QString deviceHint(const DevInfo& info, int language) {
   return {};
 }
 
+QString reasonSentence(const std::string& reason) {
+  QString text = QString::fromStdString(reason);
+  if (text.isEmpty()) return text;
+  text[0] = text[0].toUpper();
+  return text + ".";
+}
+
 }  // namespace orva::gui

@@ -4,6 +4,8 @@
 // chip, or of another model. Without it the window would show the factory
 // settings and say nothing.
 
+#include <string>
+
 #include <QString>
 
 #include "core/device/Discovery.h"
@@ -13,5 +15,9 @@ namespace orva::gui {
 // The hint for what the readiness and identity check found, in language
 // 1..3; empty for a mouse that was accepted.
 QString deviceHint(const DevInfo& info, int language);
+
+// A reason as orvactl words it ("the mouse is not ready; nothing was
+// written"), as a sentence under a message's heading.
+QString reasonSentence(const std::string& reason);
 
 }  // namespace orva::gui

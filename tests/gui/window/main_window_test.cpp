@@ -194,9 +194,15 @@ TEST(MainWindowWithMouse, AMouseThatIsNotReadyStaysCoveredAndApplySaysFail) {
   w.Btn_LangClick(3);
   EXPECT_EQ(hint->text(), QString::fromUtf8("滑鼠已連接，但尚未就緒（狀態 0x55）。"));
   w.Btn_LangClick(1);
+  // Every failure message carries its reason, as orvactl words it.
   click(pageButton(w, CommonAction::Apply));
   ASSERT_TRUE(rig.waitFor("apply"));
-  EXPECT_EQ(WindowRig::messageTexts(), QStringList{"Fail"});
+  EXPECT_EQ(WindowRig::messageTexts(), QStringList{"Fail\n\nThe mouse is not ready; nothing was written."});
+  WindowRig::closeMessages();
+  click(pageButton(w, CommonAction::Default1));
+  QTRY_VERIFY_WITH_TIMEOUT(WindowRig::answer("Reset"), 2000);
+  ASSERT_TRUE(rig.waitFor("default"));
+  EXPECT_EQ(WindowRig::messageTexts(), QStringList{"Fail\n\nThe mouse is not ready; nothing was written."});
 }
 
 TEST(MainWindowWithMouse, AReadThatBreaksOffKeepsWhatIsShownAndSaysSo) {

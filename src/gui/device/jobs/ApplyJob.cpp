@@ -1,5 +1,7 @@
 #include "gui/device/jobs/ApplyJob.h"
 
+#include "core/session/CycleOutcomes.h"
+#include "gui/device/DeviceHints.h"
 #include "gui/device/DeviceView.h"
 #include "gui/document/Document.h"
 
@@ -24,7 +26,7 @@ void ApplyJob::finish(JobHost& host) {
   const bool written = result_.outcome == ApplyOutcome::Written;
   DeviceView& view = host.view();
   // A write that did not happen must not look like one that did.
-  if (!written) view.showMessage("Str109", QString::fromStdString(result_.failure));
+  if (!written) view.showMessage("Str109", reasonSentence(applyFailureReason(result_)));
   if (written && thenClose_) QTimer::singleShot(kConfirmCloseDelayMs, host.owner(), [&view] { view.closeWindow(); });
 }
 

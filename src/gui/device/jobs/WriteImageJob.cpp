@@ -1,5 +1,7 @@
 #include "gui/device/jobs/WriteImageJob.h"
 
+#include "core/session/CycleOutcomes.h"
+#include "gui/device/DeviceHints.h"
 #include "gui/device/DeviceView.h"
 #include "gui/document/Document.h"
 
@@ -63,14 +65,9 @@ void WriteImageJob::showOutcome(JobHost& host) const {
     case WriteOutcome::ForeignImage:
       view.showMessage("Str107", fileError);
       return;
-    case WriteOutcome::BackupFailed:
-      view.showMessage("Str109", QString::fromStdString("Nothing was written: " + result_.failure + "."));
-      return;
-    case WriteOutcome::Aborted:
-      view.showMessage("Str109", QString::fromStdString(result_.failure + "."));
-      return;
     default:
-      view.showMessage("Str109");
+      // Every failure says why, as orvactl says it.
+      view.showMessage("Str109", reasonSentence(writeFailureReason(result_)));
       return;
   }
 }

@@ -1,0 +1,43 @@
+#include "core/session/CycleOutcomes.h"
+
+namespace orva {
+
+std::string applyFailureReason(const ApplyResult& result) {
+  switch (result.outcome) {
+    case ApplyOutcome::Written:
+      return {};
+    case ApplyOutcome::NotReady:
+      return "the mouse is not ready; nothing was written";
+    case ApplyOutcome::NoAccess:
+      return "the mouse gives no access to its parameters; nothing was written";
+    case ApplyOutcome::DeviceFailed:
+      return result.failure + "; the settings were not applied";
+  }
+  return {};
+}
+
+std::string writeFailureReason(const WriteResult& result) {
+  switch (result.outcome) {
+    case WriteOutcome::Fail:
+      return "Fail: " + std::to_string(result.VerifyDiff.size()) + " byte(s) still differ after " +
+             std::to_string(result.repairPasses) + " repair passes, the first at address " +
+             std::to_string(result.VerifyDiff.front());
+    case WriteOutcome::Aborted:
+      return result.failure + "; the mouse holds a partly written image";
+    case WriteOutcome::BackupFailed:
+      return result.failure + "; nothing was written";
+    case WriteOutcome::NotReady:
+      return "the mouse is not ready; nothing was written";
+    case WriteOutcome::NotUsable:
+      return "the mouse gives no access to its parameters or has an unknown chip; nothing was written";
+    case WriteOutcome::DeviceFailed:
+      return "the mouse did not answer; nothing was written";
+    case WriteOutcome::Verified:
+    case WriteOutcome::FileUnreadable:
+    case WriteOutcome::ForeignImage:
+      return {};
+  }
+  return {};
+}
+
+}  // namespace orva
