@@ -120,6 +120,15 @@ fs::path temporaryBeside(const fs::path& path) {
          std::to_string(counter++);
 }
 
+// Gives the new file the replaced one's owner and group. Nothing to do when
+// they are ours already; one we may not give (a group we are not in) keeps
+// ours only for a file we own.
+bool keepOwner(int fd, const struct stat& replaced) {
+  if (replaced.st_uid == ::geteuid() && replaced.st_gid == ::getegid()) return true;
+  if (::fchown(fd, replaced.st_uid, replaced.st_gid) == 0) return true;
+  return replaced.st_uid == ::geteuid();
+}
+
 fs::path folderOf(const fs::path& path) {
   return path.has_parent_path() ? path.parent_path() : fs::path(".");
 }
@@ -216,9 +225,10 @@ bool writeFileAtomically(const fs::path& path, std::span<const std::uint8_t> byt
     error = "cannot write " + path.string() + ": " + reason(errno);
     return false;
   }
-  // The umask may have taken bits off the replaced file's mode.
-  const bool written = (!replacing || ::fchmod(fd.get(), st.st_mode & 07777) == 0) && writeAll(fd.get(), bytes) &&
-                       ::fsync(fd.get()) == 0;
+  // The umask may have taken bits off the replaced file's mode, and a file
+  // of another user (replaced by root) would become root's: both are kept.
+  const bool written = (!replacing || (keepOwner(fd.get(), st) && ::fchmod(fd.get(), st.st_mode & 07777) == 0)) &&
+                       writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
   const int writeError = errno;
   if (!fd.close() || !written) {
     error = "cannot write " + path.string() + ": " + reason(written ? errno : writeError);

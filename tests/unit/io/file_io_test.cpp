@@ -70,6 +70,17 @@ TEST_F(FileIo, ReadOfSizeNamesTheSizeFound) {
   EXPECT_EQ(*bytes, Bytes(2048, 7));
 }
 
+TEST_F(FileIo, AReplacedFileKeepsItsOwner) {
+  constexpr uid_t kOther = 4321;
+  if (::chown((dir / "regular.bin").c_str(), kOther, kOther) != 0) GTEST_SKIP() << "needs root to give a file away";
+  std::string error;
+  ASSERT_TRUE(writeFileAtomically(dir / "link.bin", Bytes{1, 2, 3}, error)) << error;
+  struct stat st {};
+  ASSERT_EQ(::stat((dir / "regular.bin").c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, kOther);
+  EXPECT_EQ(st.st_gid, kOther);
+}
+
 TEST_F(FileIo, WriteFollowsALinkAndKeepsTheMode) {
   ::chmod((dir / "regular.bin").c_str(), 0600);
   std::string error;
