@@ -1,5 +1,6 @@
 #include "gui/device/DeviceController.h"
 
+#include "gui/device/DeviceHints.h"
 #include "gui/device/jobs/PollJob.h"
 
 namespace orva::gui {
@@ -76,13 +77,24 @@ void DeviceController::onCycleStarted() {
   view_.ShowLoading();
 }
 
-void DeviceController::onFinished(DeviceJobPtr job, bool mouseOpen) {
+void DeviceController::onFinished(DeviceJobPtr job, bool mouseOpen, QString keepError) {
   current_.reset();
   if (mouseOpen_ != mouseOpen) {
     mouseOpen_ = mouseOpen;
     view_.mouseOpenChanged(mouseOpen_);
   }
   job->finish(*this);
+  // A virtual mouse whose memory cannot be kept fails the work as orvactl
+  // does: said once (every later job would say it again), and what the mouse
+  // holds is unknown, so Apply stays marked.
+  if (keepError != keepError_) {
+    keepError_ = keepError;
+    if (!keepError.isEmpty()) {
+      document_.forgetMouse();
+      view_.showMessage("Str109", reasonSentence("the virtual mouse's memory could not be kept: " +
+                                                 keepError.toStdString()));
+    }
+  }
   emit jobFinished(job->name());
   startNext();
 }

@@ -56,7 +56,7 @@ class DeviceController : public QObject, private JobHost {
   void DevTimerTimer();
   void startNext();
   void onCycleStarted();
-  void onFinished(DeviceJobPtr job, bool mouseOpen);
+  void onFinished(DeviceJobPtr job, bool mouseOpen, QString keepError);
 
   // JobHost
   Document& document() override { return document_; }
@@ -68,6 +68,7 @@ class DeviceController : public QObject, private JobHost {
 
   DeviceView& view_;
   Document& document_;
+  QString keepError_;  // the last the virtual mouse's memory file gave
   bool mouseOpen_ = false;
   bool pollHeld_ = false;
   DeviceJobPtr current_;  // on the device thread now

@@ -46,7 +46,7 @@ void DeviceWorker::run(DeviceJobPtr job) {
   }
   std::string error;
   if (!backend_->keepVirtualMemory(error)) qCWarning(lcDevice, "%s", error.c_str());
-  emit finished(job, backend_->device().isOpen());
+  emit finished(job, backend_->device().isOpen(), QString::fromStdString(error));
 }
 
 }  // namespace orva::gui

@@ -33,8 +33,9 @@ class DeviceWorker : public QObject {
   void cycleStarted();
   void progress(int chunk, int chunkCount);
   void posted(orva::gui::UiCall call);
-  // The job ran; `mouseOpen`: a mouse is open after it.
-  void finished(orva::gui::DeviceJobPtr job, bool mouseOpen);
+  // The job ran; `mouseOpen`: a mouse is open after it. `keepError`: why
+  // the virtual mouse's memory could not be kept in its file, if so.
+  void finished(orva::gui::DeviceJobPtr job, bool mouseOpen, QString keepError);
 
  private:
   class Context;

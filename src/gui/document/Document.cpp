@@ -58,6 +58,12 @@ void Document::takeApplied(const ParameterState& applied, ApplyOutcome outcome) 
   emit changed();
 }
 
+void Document::forgetMouse() {
+  if (mouseHolds_ != MouseHolds::Known) return;
+  mouseHolds_ = MouseHolds::Unknown;
+  emit changed();
+}
+
 void Document::takeWritten(const ParameterState& written, WriteOutcome outcome) {
   params_ = written;
   const bool begun = outcome == WriteOutcome::Fail || outcome == WriteOutcome::Aborted;

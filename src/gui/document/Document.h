@@ -47,6 +47,8 @@ class Document : public QObject {
   // sections, the macro slots and areas and the known memory; edits made
   // while it ran stay.
   void takeApplied(const ParameterState& applied, ApplyOutcome outcome);
+  // What the mouse holds is no longer known (its memory could not be kept).
+  void forgetMouse();
   // A whole-image write (a default or a profile file) replaces everything.
   void takeWritten(const ParameterState& written, WriteOutcome outcome);
 

@@ -7,6 +7,7 @@
 
 #include "WindowRig.h"
 #include "core/io/FileIo.h"
+#include "gui/device/jobs/ApplyJob.h"
 #include "gui/device/jobs/SaveJob.h"
 #include "gui/device/jobs/WriteImageJob.h"
 #include "gui/pages/macro/MacroPage.h"
@@ -360,6 +361,39 @@ TEST(MainWindowWithMouse, ResetAsksFirstAndCancelWritesNothing) {
   QTest::qWait(50);
   EXPECT_FALSE(w.controller().busy());
   EXPECT_EQ(rig.mouse->memory(), before);
+}
+
+// A virtual mouse whose memory file can no longer be kept fails Apply as
+// orvactl does, and Apply stays marked.
+TEST(MainWindowWithMouse, AVirtualMouseThatCannotKeepItsMemoryFailsApply) {
+  orva::test::TempFolder folder;
+  orva::test::FakeClock clock;
+  DeviceBackendOptions options;
+  options.virtualFile = (folder / "m.bin").string();
+  options.clock = &clock;
+  std::string error;
+  auto backend = DeviceBackend::create(options, error);
+  ASSERT_TRUE(backend) << error;
+  WindowSetup setup;
+  setup.poll.everyMs = WindowRig::kPollMs;
+  MainWindow w(shippedSettings(), std::move(backend), std::move(setup));
+  w.show();
+  QSignalSpy finished(&w.controller(), &DeviceController::jobFinished);
+  w.startPolling();
+  QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 15000);
+  ASSERT_TRUE(std::filesystem::exists(folder / "m.bin"));
+  WindowRig::closeMessages();
+  std::filesystem::remove(folder / "m.bin");
+  std::filesystem::create_directory(folder / "m.bin");  // nothing can replace it now
+  w.document().edit([](ParameterState& s) { s.model.cb_MidPress = !s.model.cb_MidPress; });
+  finished.clear();
+  w.controller().submit(std::make_shared<ApplyJob>(false));
+  QTRY_VERIFY_WITH_TIMEOUT(finished.contains(QVariantList{"apply"}), 15000);
+  const QStringList shown = WindowRig::messageTexts();
+  ASSERT_EQ(shown.size(), 1);
+  EXPECT_TRUE(shown.front().startsWith("Fail\n\nThe virtual mouse's memory could not be kept")) << shown.front().toStdString();
+  EXPECT_TRUE(w.document().differsFromMouse());
+  WindowRig::closeMessages();
 }
 
 TEST(MainWindowWithMouse, ConfirmAppliesThenCloses) {
