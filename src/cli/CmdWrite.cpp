@@ -48,7 +48,7 @@ std::unique_ptr<ProgramState> stateWithImage(CommandContext& ctx, const ImageArg
 int reportWrite(CommandContext& ctx, const WriteResult& result) {
   noteRepairs(ctx, result.repaired);
   if (result.backup) ctx.err << "orvactl: what the mouse held is kept in " << result.backup->file.string() << "\n";
-  if (result.outcome == WriteOutcome::Verified) {
+  if (result.outcome == WriteOutcome::Verified && result.closed) {
     ctx.out << "wrote and verified " << kImageSize << " bytes"
             << (result.repairPasses ? " after " + std::to_string(result.repairPasses) + " repair pass(es)" : "")
             << "\n";

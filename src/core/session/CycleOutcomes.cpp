@@ -33,6 +33,11 @@ std::string writeFailureReason(const WriteResult& result) {
     case WriteOutcome::DeviceFailed:
       return "the mouse did not answer; nothing was written";
     case WriteOutcome::Verified:
+      if (!result.closed) {
+        return "the image was written and verified, but the mouse refused the closing reload and end, so it may "
+               "not have taken it in yet";
+      }
+      return {};
     case WriteOutcome::FileUnreadable:
     case WriteOutcome::ForeignImage:
       return {};

@@ -11,8 +11,8 @@ namespace orva {
 // Empty for an apply that was written.
 std::string applyFailureReason(const ApplyResult& result);
 
-// Empty for a verified write and for the file problems the caller checks
-// before writing (FileUnreadable, ForeignImage).
+// Empty for a verified write that the mouse closed and for the file problems
+// the caller checks before writing (FileUnreadable, ForeignImage).
 std::string writeFailureReason(const WriteResult& result);
 
 }  // namespace orva

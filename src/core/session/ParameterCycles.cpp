@@ -23,9 +23,10 @@ std::vector<int> differences(const Image& wanted, const Image& found) {
   return diff;
 }
 
-void closeSequence(HidDevice& device) {
-  device.SendCommand(Command::SystemReload);
-  device.SendCommand(Command::End);
+// SystemReload and End; true when the mouse took both.
+bool closeSequence(HidDevice& device) {
+  const bool reloaded = device.SendCommand(Command::SystemReload);
+  return device.SendCommand(Command::End) && reloaded;
 }
 
 void takeInFireDirectory(ParameterState& state) {
@@ -211,7 +212,7 @@ WriteResult MemoToDataBuf_OnClick(ParameterState& state, HidDevice& device, cons
     } else {
       result.outcome = WriteOutcome::NotUsable;
     }
-    closeSequence(device);
+    result.closed = closeSequence(device);
   }
   result.repaired = repaired;
   return result;

@@ -47,6 +47,9 @@ struct WriteResult {
   std::vector<Section> repaired;  // sections the checks replaced when the image was taken in
   std::string failure;            // Aborted, BackupFailed: what did not happen
   std::optional<ImageBackup> backup;  // what the mouse held before, when it was kept
+  // The mouse took the closing SystemReload and End: without them a
+  // verified image may not be the one it runs on.
+  bool closed = true;
 };
 
 struct ReadResult {

@@ -130,6 +130,9 @@ const Cell kCells[] = {
     {"unplug-after=500", "write", 1, "the mouse stopped answering after chunk 154 of 342; the mouse holds a partly",
      Memory::Partly, Output::Kept, 1},
     {"nack-every=3", "write", 0, "wrote and verified 2048 bytes", Memory::Done, Output::Kept, 1},
+    // Gone after the read-back, before the closing reload and end.
+    {"unplug-after=1031", "write", 1, "written and verified, but the mouse refused the closing reload and end",
+     Memory::Done, Output::Kept, 1},
 };
 
 class FaultMatrix : public CliFixture, public ::testing::WithParamInterface<Cell> {

@@ -57,6 +57,7 @@ void WriteImageJob::showOutcome(JobHost& host) const {
   const QString fileError = QString::fromStdString(fileError_);
   switch (result_.outcome) {
     case WriteOutcome::Verified:
+      if (!result_.closed) view.showMessage("Str109", reasonSentence(writeFailureReason(result_)));
       return;
     case WriteOutcome::FileUnreadable:
       // A profile of the wrong size or kind: "BIN file type error".
