@@ -11,6 +11,10 @@ std::string applyFailureReason(const ApplyResult& result) {
     case ApplyOutcome::NoAccess:
       return "the mouse gives no access to its parameters; nothing was written";
     case ApplyOutcome::DeviceFailed:
+      if (result.parametersWritten) {
+        return result.failure + "; bytes 0.." + std::to_string(kParameterWriteLength - 1) +
+               " were applied, the macros the buttons name were not";
+      }
       return result.failure + "; the settings were not applied";
   }
   return {};

@@ -159,6 +159,7 @@ ApplyResult DownloadParameter(ParameterState& state, HidDevice& device) {
     result.failure = describeTransfer(transfer);
   } else if (!state.macroSlots.writeReferencedMacroSlots(device, state.ProfileCodes1, state.ProfileCodes2)) {
     result.failure = "the mouse stopped answering while the macro slots were written";
+    result.parametersWritten = true;
   } else {
     result.outcome = ApplyOutcome::Written;
   }

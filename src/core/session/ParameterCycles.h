@@ -26,6 +26,9 @@ enum class ApplyOutcome {
 struct ApplyResult {
   ApplyOutcome outcome = ApplyOutcome::DeviceFailed;
   std::string failure;  // DeviceFailed: what did not happen, e.g. "the mouse stopped answering after chunk 3 of 43"
+  // DeviceFailed after bytes 0..254 (and the fire-macro directory) were
+  // written whole: only the macro slots did not land.
+  bool parametersWritten = false;
 };
 
 enum class WriteOutcome {

@@ -53,6 +53,7 @@ std::vector<std::string> argsOf(const std::string& op, const std::string& out, c
   if (op == "read") return {"read", out};
   if (op == "read --full") return {"read", "--full", out};
   if (op == "set") return {"set", "dpi.level3=8000", "fire.shots=continuous"};  // bytes 8 and 242
+  if (op == "set macro") return {"set", "p1.button4=mac2"};  // a library macro into a slot
   return {op, image};
 }
 
@@ -116,6 +117,11 @@ const Cell kCells[] = {
      Memory::Partly},
     {"unplug-after=500", "set", 0, "applied bytes 0..254", Memory::Done},
     {"nack-every=3", "set", 0, "applied bytes 0..254", Memory::Done},
+    // Gone while the macro slot is written: the parameters landed, the slot not.
+    {"", "set macro", 0, "applied bytes 0..254", Memory::Done},
+    {"unplug-after=400", "set macro", 1,
+     "while the macro slots were written; bytes 0..254 were applied, the macros the buttons name were not",
+     Memory::Partly},
 
     {"", "write", 0, "wrote and verified 2048 bytes", Memory::Done, Output::Kept, 1},
     {"noack", "write", 1, "the mouse did not answer; nothing was written", Memory::Unchanged},
@@ -144,6 +150,7 @@ class FaultMatrix : public CliFixture, public ::testing::WithParamInterface<Cell
     put(dir / "image.bin", newImage());
     dir.write("out.bin", {1, 2, 3});
     std::filesystem::remove_all(backups());
+    if (op == "set macro") orvactl({"macros", "new", "mac2"});  // in the data folder's library, once
     std::vector<std::string> args{"--virtual", memory().string(), "--trace"};
     if (!fault.empty()) args.insert(args.end(), {"--virtual-faults", fault});
     for (const auto& a : argsOf(op, (dir / "out.bin").string(), (dir / "image.bin").string())) args.push_back(a);
