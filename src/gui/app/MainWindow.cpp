@@ -503,6 +503,10 @@ void MainWindow::readFinished() {
   showPage(current_);
 }
 
+void MainWindow::sectionsRepaired(const std::vector<Section>& repaired) {
+  message(repairedSettings(repaired, LanguageIndex_));
+}
+
 void MainWindow::closeWindow() { close(); }
 
 // ---------------------------------------------------------------- window

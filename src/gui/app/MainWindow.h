@@ -126,6 +126,7 @@ class MainWindow : public QWidget, private DeviceView {
   // The cover says so while no mouse is open; so does the hint line.
   void showNoMouse();
   void readFinished() override;
+  void sectionsRepaired(const std::vector<Section>& repaired) override;
   void closeWindow() override;
 
   void message(const QString& text, std::function<void()> onClosed = {});

@@ -1,5 +1,7 @@
 #include "gui/device/DeviceHints.h"
 
+#include <QStringList>
+
 namespace orva::gui {
 
 namespace {
@@ -45,6 +47,25 @@ QString deviceHint(const DevInfo& info, int language) {
       return text(NoAnswer, language);  // ready, but the identity read went unanswered
   }
   return {};
+}
+
+QString repairedSettings(const std::vector<Section>& repaired, int language) {
+  if (repaired.empty()) return {};
+  // Per language: the lead, then one name per section in Section's order.
+  static const char* const kWords[3][8] = {
+      {"The mouse held damaged settings; these are shown as their defaults (Apply writes them back): ",
+       "the DPI levels, LED and switches", "the active DPI level, LED state and key mode", "the button functions",
+       "the fire macro keys", "the fire macro offsets", "the fire macro colours", "the fire key"},
+      {"В мыши были повреждённые настройки; они показаны по умолчанию («Применить» запишет их): ",
+       "уровни DPI, подсветка и переключатели", "активный уровень DPI, подсветка и режим кнопок", "функции кнопок",
+       "клавиши макросов огня", "смещения макросов огня", "цвета макросов огня", "клавиша огня"},
+      {"滑鼠中的設定已損壞，以下以預設值顯示（「套用」會寫回）：", "DPI 段數、燈光與開關", "目前 DPI 段、燈光狀態與按鍵模式",
+       "按鍵功能", "射擊巨集按鍵", "射擊巨集偏移", "射擊巨集顏色", "射擊鍵"},
+  };
+  const int row = language >= 1 && language <= 3 ? language - 1 : 0;
+  QStringList names;
+  for (Section section : repaired) names << QString::fromUtf8(kWords[row][1 + static_cast<int>(section)]);
+  return QString::fromUtf8(kWords[row][0]) + names.join(", ") + (row == 2 ? "。" : ".");
 }
 
 QString reasonSentence(const std::string& reason) {

@@ -5,16 +5,22 @@
 // settings and say nothing.
 
 #include <string>
+#include <vector>
 
 #include <QString>
 
 #include "core/device/Discovery.h"
+#include "core/params/ImageLayout.h"
 
 namespace orva::gui {
 
 // The hint for what the readiness and identity check found, in language
 // 1..3; empty for a mouse that was accepted.
 QString deviceHint(const DevInfo& info, int language);
+
+// The settings a read found damaged and showed as their defaults instead,
+// in words a user knows ("the button functions"); empty for none.
+QString repairedSettings(const std::vector<Section>& repaired, int language);
 
 // A reason as orvactl words it ("the mouse is not ready; nothing was
 // written"), as a sentence under a message's heading.

@@ -4,10 +4,12 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <QString>
 
 #include "core/device/Discovery.h"
+#include "core/params/ImageLayout.h"
 
 namespace orva::gui {
 
@@ -35,6 +37,9 @@ class DeviceView {
   // A read of the mouse finished and is in the document: the pages that
   // depend on a mouse come back.
   virtual void readFinished() = 0;
+  // The read found sections damaged and shows their defaults: the user is
+  // told which settings those are.
+  virtual void sectionsRepaired(const std::vector<Section>& repaired) = 0;
   virtual void closeWindow() = 0;
 };
 

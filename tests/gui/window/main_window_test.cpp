@@ -93,6 +93,17 @@ TEST(MainWindowWithoutMouse, TheCoverShowsAndAClickOnAControlSaysWhy) {
   EXPECT_EQ(cover->caption(), QString::fromUtf8("Мышь не подключена"));
 }
 
+// A read that repairs a section never does so silently.
+TEST(MainWindowWithMouse, AReadThatRepairsASectionSaysWhichSettingsAreDefaults) {
+  VirtualMouse::Memory memory = *builtInDefaultImage(1);
+  memory[73] ^= 0x5A;  // a byte of the button functions: the Profile checksum fails
+  WindowRig rig(true, shippedSettings(), {}, memory);
+  ASSERT_TRUE(rig.firstPoll());
+  QTRY_COMPARE_WITH_TIMEOUT(WindowRig::messageTexts().size(), 1, 2000);
+  EXPECT_TRUE(WindowRig::messageTexts().front().contains("the button functions"))
+      << WindowRig::messageTexts().front().toStdString();
+}
+
 TEST(MainWindowWithMouse, ReadsTheMouseWhenItAppearsAndUncovers) {
   VirtualMouse::Memory memory = *builtInDefaultImage(1);
   WindowRig rig(true, shippedSettings(), {}, memory);

@@ -43,6 +43,7 @@ bool finishAccepted(JobHost& host, const CheckedRead& check, const ParameterStat
   host.document().takeRead(state);
   view.readFinished();
   host.endCycle(true);
+  if (!check.read->repaired.empty()) view.sectionsRepaired(check.read->repaired);
   return true;
 }
 
