@@ -238,11 +238,13 @@ QRect KeyMenu::onPage(const QWidget* panel) const {
 
 void KeyMenu::place(QWidget* panel, const QPoint& onPage) { panel->move(page_->mapTo(host_, onPage)); }
 
-bool KeyMenu::subMenusLeft(bool fromSpecial) const {
+int KeyMenu::subMenusReach(bool fromSpecial) const {
   int rightEdge = onPage(main_).right() + 1 + specialWidth_;
-  if (fromSpecial) rightEdge += subs_[kTagCpi - 1]->width();
-  return rightEdge >= background().width();
+  if (fromSpecial) rightEdge += subs_[kTagCpi - 1]->width();  // the DPI keys beside the special keys
+  return rightEdge;
 }
+
+bool KeyMenu::subMenusLeft(bool fromSpecial) const { return subMenusReach(fromSpecial) >= background().width(); }
 
 void KeyMenu::close() {
   const QWidget* focus = host_->focusWidget();
@@ -268,9 +270,7 @@ void KeyMenu::hideSubMenus() {
 
 void KeyMenu::showSubMenu(MenuPanel* parent, int index, QWidget* sub) {
   const QRect item = parent->entryRect(index);
-  int rightEdge = onPage(main_).right() + 1 + specialWidth_;
-  if (parent != main_) rightEdge += sub->width();  // the DPI keys beside the special keys
-  place(sub, subMenuPosition(onPage(parent), item, sub->size(), rightEdge, background()));
+  place(sub, subMenuPosition(onPage(parent), item, sub->size(), subMenusReach(parent != main_), background()));
   sub->show();
   sub->raise();
 }

@@ -99,6 +99,9 @@ class KeyMenu : public QObject {
   // Whether the sub-menus of the main menu (and of the special keys) open to
   // its left, as showSubMenu places them.
   bool subMenusLeft(bool fromSpecial) const;
+  // How far right the menus would reach with the sub-menus opened to the
+  // right: the main menu, the special keys, and the DPI keys from there.
+  int subMenusReach(bool fromSpecial) const;
 
   QWidget* page_;
   QWidget* host_;

@@ -25,13 +25,20 @@ using orva::test::click;
 
 ProfilePage& profilePage(MainWindow& w) { return static_cast<ProfilePage&>(w.page(PageId::Profile1)); }
 
-// Moves the pointer onto entry `index` of `panel` and clicks it.
-void choose(MenuPanel& panel, int index) {
+
+
+// Moves the pointer onto entry `index` of `panel` (a sub-menu there opens).
+void hover(MenuPanel& panel, int index) {
   const QPoint at = panel.entryRect(index).center();
   QTest::mouseMove(&panel, at);
   QMouseEvent move(QEvent::MouseMove, at, panel.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(&panel, &move);
-  QTest::mouseClick(&panel, Qt::LeftButton, {}, at);
+}
+
+// ... and clicks it.
+void choose(MenuPanel& panel, int index) {
+  hover(panel, index);
+  QTest::mouseClick(&panel, Qt::LeftButton, {}, panel.entryRect(index).center());
 }
 
 int entryIndex(const MenuPanel& panel, const QString& name) {
@@ -151,17 +158,10 @@ void expectEntriesOnTop(MainWindow& w, MenuPanel& panel, const std::string& wher
   }
 }
 
-// Opens sub-menu entry `index` of `panel` as the pointer does.
-void hover(MenuPanel& panel, int index) {
-  const QPoint at = panel.entryRect(index).center();
-  QMouseEvent move(QEvent::MouseMove, at, panel.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(&panel, &move);
-}
 
 TEST(KeyMenu, EveryEntryStandsAboveTheWindowsControlsFromEveryLabel) {
   const LibraryFolder data({"Jump", "Run"});
-  const OrgSettings& org = data.org;
-  WindowRig rig(true, org);
+  WindowRig rig(true, data.org);
   ASSERT_TRUE(rig.firstPoll());
   MainWindow& w = *rig.window;
   ProfilePage& page = profilePage(w);
@@ -208,8 +208,7 @@ TEST(KeyMenu, EveryEntryStandsAboveTheWindowsControlsFromEveryLabel) {
 
 TEST(KeyMenu, MarksTheButtonsFunctionAndSaysWhenTheLibraryIsEmpty) {
   const LibraryFolder data({});  // an empty library
-  const OrgSettings& org = data.org;
-  WindowRig rig(true, org);
+  WindowRig rig(true, data.org);
   ASSERT_TRUE(rig.firstPoll());
   MainWindow& w = *rig.window;
   ProfilePage& page = profilePage(w);
@@ -375,8 +374,7 @@ TEST(KeyMenu, ACombinationReplacesEvenTheLastLeftClick) {
 
 TEST(KeyMenu, ALibraryMacroGoesIntoASlotAndTheButtonRefersToIt) {
   const LibraryFolder data({"Jump"});
-  const OrgSettings& org = data.org;
-  WindowRig rig(true, org);
+  WindowRig rig(true, data.org);
   ASSERT_TRUE(rig.firstPoll());
   MainWindow& w = *rig.window;
   ProfilePage& page = profilePage(w);
