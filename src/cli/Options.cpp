@@ -9,7 +9,7 @@ const char* usageText() {
          "  devices                list the mouse's HID interfaces: path, vendor:product, release, feature length\n"
          "  info                   readiness, parameter access, chip code, identity bytes, accepted or not\n"
          "  read [--full] OUT      identity check, then read 255 (or all 2048) bytes; OUT is a 2048-byte image\n"
-         "  apply [--force] IMAGE  parameter write of IMAGE's bytes 0..254, as the Apply button writes them\n"
+         "  apply [--force] IMAGE  parameter write of IMAGE's bytes 0..254, read back, as the Apply button writes them\n"
          "  write [--force] IMAGE  whole-image write with read-back verification, as Load Profile does,\n"
          "                         after keeping what the mouse held as a backup\n"
          "                         (IMAGE: a 2048-byte image; --force writes one made for another model)\n"

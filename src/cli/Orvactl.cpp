@@ -1,6 +1,7 @@
 #include "cli/Orvactl.h"
 
 #include <algorithm>
+#include <csignal>
 #include <map>
 #include <ostream>
 
@@ -33,6 +34,14 @@ bool emptyPathGiven(const CliOptions& options) {
   if (a[sub] == "export") return emptyAt(sub + 2);
   if (a[sub] == "import" || a[sub] == "export-all" || a[sub] == "import-all") return emptyAt(sub + 1);
   return false;
+}
+
+std::string signalName(int signal) {
+  switch (signal) {
+    case SIGTERM: return "SIGTERM";
+    case SIGINT: return "SIGINT";
+    default: return "signal " + std::to_string(signal);
+  }
 }
 
 }  // namespace
@@ -68,9 +77,16 @@ int runOrvactl(const std::vector<std::string>& args, std::ostream& out, std::ost
   int exitCode = kExitDone;
   auto session = DeviceSession::create(options, environment.clock, err, exitCode);
   if (!session) return exitCode;
+  const auto stopSignal = environment.stopSignal;
+  if (stopSignal) session->device().setStopRequest([stopSignal] { return stopSignal() != 0; });
   CommandContext ctx{*session, options, out, err, environment.appFolder};
   exitCode = command->second(ctx);
   if (!session->finish(err) && exitCode == kExitDone) exitCode = kExitFailed;
+  if (const int signal = stopSignal ? stopSignal() : 0; signal != 0) {
+    err << "orvactl: stopped by " << signalName(signal) << " once the exchange under way and the closing "
+        << "commands were done\n";
+    return 128 + signal;
+  }
   return exitCode;
 }
 

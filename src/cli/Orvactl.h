@@ -15,6 +15,10 @@ namespace orva::cli {
 struct CliEnvironment {
   std::string appFolder;   // the program's data folder, with its trailing separator
   Clock* clock = nullptr;  // null: real time
+  // The signal that asked the command to stop, 0 while none has; null: none
+  // will. A stopped command finishes the exchange under way and the closing
+  // commands and returns 128 + the signal.
+  int (*stopSignal)() = nullptr;
 };
 
 int runOrvactl(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,

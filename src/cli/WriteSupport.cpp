@@ -67,7 +67,9 @@ void noteRepairs(CommandContext& ctx, const std::vector<Section>& repaired) {
 
 int reportApply(CommandContext& ctx, const ApplyResult& result) {
   if (result.outcome == ApplyOutcome::Written) {
-    ctx.out << "applied bytes 0.." << kParameterWriteLength - 1 << "\n";
+    ctx.out << "applied bytes 0.." << kParameterWriteLength - 1 << ", read back equal"
+            << (result.repairPasses ? " after " + std::to_string(result.repairPasses) + " repair pass(es)" : "")
+            << "\n";
     return kExitDone;
   }
   ctx.err << "orvactl: " << applyFailureReason(result) << "\n";

@@ -188,6 +188,34 @@ has err "usage: orvactl macros" "usage after a missing argument"
 cmp -s "$lib" "$work/lib.before" || fail "a refused macros command changed the library"
 [ "$(stat -c %s "$work/image.bin")" = 2048 ] || fail "a file that is no library was changed"
 
+# A signal in the middle of a transfer: the exchange under way and the
+# closing commands (SystemReload, End) finish, then orvactl exits with 128 +
+# the signal; the memory file stays whole.
+stopped() {  # stopped SIGNAL STATUS CHUNK-CODE ARGS...: signal once CHUNK-CODE went out 100 times
+  local signal=$1 want=$2 code=$3
+  shift 3
+  cp "$resources/ORVA31XData_Cfg1.bin" "$work/signal.bin"
+  "$orvactl" --virtual "$work/signal.bin" --trace "$@" >"$work/out" 2>"$work/err" &
+  local pid=$! waited=0
+  until [ "$(grep -c "^> 04 $code" "$work/err")" -ge 100 ] || [ $waited -ge 300 ]; do
+    sleep 0.05
+    waited=$((waited + 1))
+  done
+  kill -s "$signal" $pid
+  wait $pid
+  local got=$?
+  [ $got -eq "$want" ] || fail "$signal during $*: exit $got, wanted $want"
+  [ "$(grep '^> ' "$work/err" | tail -n 2 | cut -d' ' -f3 | tr '\n' ' ')" = "08 02 " ] ||
+    fail "$signal during $*: the trace does not end with the closing commands: $(tail -n 4 "$work/err")"
+  has err "the transfer was stopped after chunk" "$signal during $*"
+  has err "orvactl: stopped by SIG$signal" "$signal during $*"
+  [ "$(stat -c %s "$work/signal.bin")" = 2048 ] || fail "$signal during $*: the memory file is not whole"
+}
+stopped TERM 143 07 write "$resources/ORVA31XData_Cfg3.bin"
+has err "while the image was written; the mouse holds a partly written image" "SIGTERM during write"
+stopped INT 130 05 read --full "$work/signal-out.bin"
+[ ! -e "$work/signal-out.bin" ] || fail "a read stopped by SIGINT wrote its output"
+
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed"
   exit 1

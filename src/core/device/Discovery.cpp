@@ -80,7 +80,16 @@ DevInfo ReadDevInfo(HidDevice& device, const AcceptedIdentities& identities) {
   std::array<std::uint8_t, 2> identity{};
   // Unread identity bytes would read as 0xFF, 0xFF, the generic identity
   // that is accepted; a mouse that does not answer the read is not accepted.
-  if (!device.ReadBlockQuiet(kIdentityAddress, 2, identity).complete()) return info;
+  const BlockTransfer read = device.ReadBlockQuiet(kIdentityAddress, 2, identity);
+  if (!read.complete()) {
+    // A mouse that stopped answering is left as it is; a read that was
+    // stopped on request still closes the sequence begun above.
+    if (read.stopped) {
+      device.SendCommand(Command::SystemReload);
+      device.SendCommand(Command::End);
+    }
+    return info;
+  }
   info.identity = identity;
   if (identities.accepts(identity[0], identity[1])) {
     info.outcome = DevInfoOutcome::Accepted;

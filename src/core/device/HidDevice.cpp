@@ -54,6 +54,7 @@ OpenResult HidDevice::OpenHidDevice(std::uint16_t vendorId, std::uint16_t produc
   if (!chosen) return denied ? OpenResult::AccessDenied : OpenResult::NotFound;
 
   connection_ = std::move(chosen);
+  gone_ = false;
   DevVendorID = chosenInfo.vendorId;
   DevProductID = chosenInfo.productId;
   version = chosenInfo.release;
@@ -61,30 +62,42 @@ OpenResult HidDevice::OpenHidDevice(std::uint16_t vendorId, std::uint16_t produc
   return OpenResult::Opened;
 }
 
-void HidDevice::release() { connection_.reset(); }
+void HidDevice::release() {
+  connection_.reset();
+  gone_ = false;
+}
 
 std::string describeTransfer(const BlockTransfer& transfer) {
+  if (transfer.stopped) {
+    if (!transfer.started) return "the transfer was stopped before it began";
+    return "the transfer was stopped after chunk " + std::to_string(transfer.firstFailed) + " of " +
+           std::to_string(transfer.chunks);
+  }
   if (!transfer.started) return "the mouse did not answer";
   return "the mouse stopped answering after chunk " + std::to_string(transfer.firstFailed) + " of " +
          std::to_string(transfer.chunks);
 }
 
 HidDevice::Exchange HidDevice::exchange(const Timing& t, const std::array<std::uint8_t, 7>& request) {
-  if (!connection_) return Exchange::Refused;
+  if (!connection_ || gone_) return Exchange::Refused;
   bool refused = false;
-  for (int attempt = 0; attempt < t.attempts; ++attempt) {
+  // An OS failure ends the attempt: waiting out its polls cannot help. When
+  // the device is gone, nothing more goes out at all.
+  for (int attempt = 0; attempt < t.attempts && !gone_; ++attempt) {
     if (t.sleepBeforeSet) clock_.sleepMs(t.sleepBeforeSet);
     report_[0] = kReportId;
     std::copy(request.begin(), request.end(), report_.begin() + 1);
-    // An OS failure means the device is gone or broken: waiting out the
-    // polls of this attempt cannot help.
     refused = !connection_->setFeature(report_);
-    if (refused) continue;
+    if (refused) {
+      gone_ = connection_->gone();
+      continue;
+    }
     if (t.sleepAfterSet) clock_.sleepMs(t.sleepAfterSet);
     for (int poll = 0; poll < t.polls; ++poll) {
       if (t.sleepBeforeEveryPoll) clock_.sleepMs(t.pollSleep);
       refused = !connection_->getFeature(report_);
       if (refused) {
+        gone_ = connection_->gone();
         report_[7] = 0;
         break;
       }
@@ -138,16 +151,23 @@ bool HidDevice::countChunk(BlockTransfer& transfer, int index, Exchange result) 
   return !transfer.lost;
 }
 
+bool HidDevice::stopBefore(BlockTransfer& transfer, int index) const {
+  if (!stop_ || !stop_()) return false;
+  transfer.stopped = true;
+  if (transfer.firstFailed < 0) transfer.firstFailed = index;
+  return true;
+}
+
 BlockTransfer HidDevice::readBlock(std::uint16_t address, std::uint16_t length, std::span<std::uint8_t> dest,
                                    bool reportProgress) {
   BlockTransfer transfer;
   transfer.chunks = chunkCount(length);
   std::fill(dest.begin(), dest.end(), 0xFF);
-  if (dest.size() < length) return transfer;
+  if (dest.size() < length || stopBefore(transfer, 0)) return transfer;
   transfer.started =
       SendCommand(Command::ReadBlock, low(address), high(address), low(length), high(length));
   if (!transfer.started) return transfer;
-  for (int i = 0; i < transfer.chunks; ++i) {
+  for (int i = 0; i < transfer.chunks && !stopBefore(transfer, i); ++i) {
     if (reportProgress && progress_) progress_(i, transfer.chunks);
     const Exchange result = readChunk();  // a failed chunk leaves 0xFF
     const int n = chunkBytes(i, transfer.chunks, length);
@@ -171,11 +191,11 @@ BlockTransfer HidDevice::WriteBlock(std::uint16_t address, std::uint16_t length,
   BlockTransfer transfer;
   transfer.chunks = chunkCount(length);
   chunkBuf_.fill(0xFF);
-  if (src.size() < length) return transfer;
+  if (src.size() < length || stopBefore(transfer, 0)) return transfer;
   transfer.started =
       SendCommand(Command::WriteBlock, low(address), high(address), low(length), high(length));
   if (!transfer.started) return transfer;
-  for (int i = 0; i < transfer.chunks; ++i) {
+  for (int i = 0; i < transfer.chunks && !stopBefore(transfer, i); ++i) {
     if (progress_) progress_(i, transfer.chunks);
     // In a short last chunk the bytes after the copied ones keep what the
     // previous chunk left (0xFF for a single-chunk block).

@@ -29,24 +29,31 @@ enum class OpenResult {
 // its 0xFF fill (reads) and the transfer goes on with the next one, as the
 // protocol has it; but when the operating system refuses an exchange the
 // mouse is gone, and the transfer stops there instead of sending the rest
-// into the void. Only a complete transfer moved the block.
+// into the void. A stop asked by the caller ends it between two chunks.
+// Only a complete transfer moved the block.
 struct BlockTransfer {
   bool started = false;  // the block command was acknowledged
   int chunks = 0;        // chunks of the block
   int answered = 0;      // chunks the mouse acknowledged
   int firstFailed = -1;  // 0-based index of the first chunk that was not, -1 when none
   bool lost = false;     // the operating system refused an exchange: the transfer stopped
+  bool stopped = false;  // a stop was asked: the chunks from `firstFailed` on were not sent
   bool complete() const { return started && answered == chunks; }
 };
 
 // For a transfer that did not complete: "the mouse stopped answering after
-// chunk 12 of 342", or "the mouse did not answer" when not even the block
-// command was acknowledged.
+// chunk 12 of 342", "the mouse did not answer" when not even the block
+// command was acknowledged, or "the transfer was stopped after chunk 12 of
+// 342" when a stop was asked.
 std::string describeTransfer(const BlockTransfer& transfer);
 
 // Called before each chunk of a ReadBlock/WriteBlock: chunk index (0-based)
 // and chunk count, so a window can show progress.
 using ChunkProgress = std::function<void(int chunk, int chunkCount)>;
+
+// Asked before each block and each chunk; true once the caller wants the
+// work to end (orvactl on SIGTERM). The exchange under way always finishes.
+using StopRequest = std::function<bool()>;
 
 class HidDevice {
  public:
@@ -60,6 +67,9 @@ class HidDevice {
   bool isOpen() const { return connection_ != nullptr; }
   // Drops the connection (the handle becomes invalid); the IDs stay.
   void release();
+  // The operating system said the mouse is gone: nothing more is sent over
+  // this connection, not even a retry or the closing commands.
+  bool isGone() const { return gone_; }
 
   bool SendCommand(Command code, std::uint8_t a1 = 0, std::uint8_t a2 = 0, std::uint8_t a3 = 0,
                    std::uint8_t a4 = 0);
@@ -77,6 +87,9 @@ class HidDevice {
   std::uint16_t ReadStatusWord();
 
   void setChunkProgress(ChunkProgress progress) { progress_ = std::move(progress); }
+  // Once `stop` says so, block transfers end before their next chunk and no
+  // new one begins; single commands (the closing sequence among them) still go.
+  void setStopRequest(StopRequest stop) { stop_ = std::move(stop); }
 
   // Connection state.
   std::uint32_t DevVendorID = 0;
@@ -96,13 +109,15 @@ class HidDevice {
   enum class Exchange {
     Acknowledged,
     Unanswered,  // the mouse never acknowledged
-    Refused,     // the operating system refused the last attempt: the mouse is gone
+    Refused,     // the operating system refused the last attempt
   };
   Exchange exchange(const Timing& timing, const std::array<std::uint8_t, 7>& request);
   Exchange readChunk();
   Exchange writeChunk();
   // Counts one chunk's exchange into `transfer`; false when the transfer must stop.
   static bool countChunk(BlockTransfer& transfer, int index, Exchange result);
+  // True (and the transfer marked) when a stop was asked before chunk `index`.
+  bool stopBefore(BlockTransfer& transfer, int index) const;
   BlockTransfer readBlock(std::uint16_t address, std::uint16_t length, std::span<std::uint8_t> dest,
                  bool reportProgress);
 
@@ -112,6 +127,8 @@ class HidDevice {
   FeatureReport report_{};
   std::array<std::uint8_t, 7> chunkBuf_{};
   ChunkProgress progress_;
+  StopRequest stop_;
+  bool gone_ = false;
 };
 
 }  // namespace orva

@@ -25,6 +25,8 @@ class TracingConnection final : public HidConnection {
     return done;
   }
 
+  bool gone() const override { return inner_->gone(); }
+
  private:
   std::unique_ptr<HidConnection> inner_;
   TraceSink sink_;

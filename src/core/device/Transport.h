@@ -38,6 +38,9 @@ class HidConnection {
   // because the device went away).
   virtual bool setFeature(const FeatureReport& report) = 0;
   virtual bool getFeature(FeatureReport& report) = 0;
+  // After a call that failed: true when the device is no longer there (as
+  // opposed to a request it refused), so that nothing more is worth sending.
+  virtual bool gone() const = 0;
 };
 
 enum class OpenError {

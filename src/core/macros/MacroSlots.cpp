@@ -104,20 +104,20 @@ std::array<std::string, kMacroSlotCount> DeviceMacroSlots::RefreshMacroName() co
   return names;
 }
 
-bool DeviceMacroSlots::writeReferencedMacroSlots(HidDevice& device, const ProfileCodes& profile1,
+std::optional<BlockTransfer> DeviceMacroSlots::writeReferencedMacroSlots(HidDevice& device, const ProfileCodes& profile1,
                                                  const ProfileCodes& profile2) {
   const UsedMacroSlots referenced = usedMacroSlots(profile1, profile2);
   for (int slot = 1; slot <= kMacroSlotCount; ++slot) {
     const MacroRecord& record = slots_[slot - 1];
     if (!referenced[slot - 1] || heldByMouse_[slot - 1] == record) continue;
     const std::uint16_t address = MacroSlotAddress(slot);
-    if (!device.WriteBlock(address - kMacroSlotNameBefore, kMacroNameSize, record.name).complete() ||
-        !device.WriteBlock(address - kMacroSlotDataBefore, kMacroDataSize, record.data).complete()) {
-      return false;
-    }
+    const BlockTransfer name = device.WriteBlock(address - kMacroSlotNameBefore, kMacroNameSize, record.name);
+    if (!name.complete()) return name;
+    const BlockTransfer data = device.WriteBlock(address - kMacroSlotDataBefore, kMacroDataSize, record.data);
+    if (!data.complete()) return data;
     heldByMouse_[slot - 1] = record;
   }
-  return true;
+  return std::nullopt;
 }
 
 }  // namespace orva

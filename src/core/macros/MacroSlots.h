@@ -87,8 +87,8 @@ class DeviceMacroSlots {
   // record differs from the one the mouse is known to hold is written, name
   // (32 bytes at MacroSlotAddress − 33) and data (224 bytes at
   // MacroSlotAddress − 1), one block write each. Runs inside the apply's
-  // command sequence. False at the first write that failed.
-  bool writeReferencedMacroSlots(HidDevice& device, const ProfileCodes& profile1, const ProfileCodes& profile2);
+  // command sequence. Stops at the first write that failed and returns it.
+  std::optional<BlockTransfer> writeReferencedMacroSlots(HidDevice& device, const ProfileCodes& profile1, const ProfileCodes& profile2);
 
  private:
   MacroSlotRecords slots_{};

@@ -1,21 +1,44 @@
 #include "core/session/CycleOutcomes.h"
 
 namespace orva {
+namespace {
+
+// "1 byte(s) still differ after 3 repair passes, the first at address 1500"
+std::string stillDiffer(const std::vector<int>& diff, int passes) {
+  return std::to_string(diff.size()) + " byte(s) still differ after " + std::to_string(passes) +
+         " repair passes, the first at address " + std::to_string(diff.front());
+}
+
+const std::string kParameterBytes = "bytes 0.." + std::to_string(kParameterWriteLength - 1);
+
+}  // namespace
 
 std::string applyFailureReason(const ApplyResult& result) {
   switch (result.outcome) {
     case ApplyOutcome::Written:
       return {};
+    case ApplyOutcome::NotTaken:
+      return "the mouse did not take what was applied: " + stillDiffer(result.VerifyDiff, result.repairPasses) +
+             "; the settings are not all applied";
     case ApplyOutcome::NotReady:
       return "the mouse is not ready; nothing was written";
     case ApplyOutcome::NoAccess:
       return "the mouse gives no access to its parameters; nothing was written";
     case ApplyOutcome::DeviceFailed:
-      if (result.parametersWritten) {
-        return result.failure + "; bytes 0.." + std::to_string(kParameterWriteLength - 1) +
-               " were applied, the macros the buttons name were not";
-      }
-      return result.failure + "; the settings were not applied";
+      break;
+  }
+  switch (result.brokeAt) {
+    case ApplyStep::Parameters:
+      return result.failure + (result.partly ? " while the settings were written; they are only partly applied"
+                                             : "; the settings were not applied");
+    case ApplyStep::Verifying:
+      return result.failure + " while the settings were read back; they were written but not verified";
+    case ApplyStep::FireDirectory:
+      return result.failure + " while the fire macros were written; " + kParameterBytes +
+             " were applied, the fire macros were not";
+    case ApplyStep::MacroSlots:
+      return result.failure + " while the macro slots were written; " + kParameterBytes +
+             " were applied, the macros the buttons name were not";
   }
   return {};
 }
@@ -23,11 +46,9 @@ std::string applyFailureReason(const ApplyResult& result) {
 std::string writeFailureReason(const WriteResult& result) {
   switch (result.outcome) {
     case WriteOutcome::Fail:
-      return "Fail: " + std::to_string(result.VerifyDiff.size()) + " byte(s) still differ after " +
-             std::to_string(result.repairPasses) + " repair passes, the first at address " +
-             std::to_string(result.VerifyDiff.front());
+      return "Fail: " + stillDiffer(result.VerifyDiff, result.repairPasses);
     case WriteOutcome::Aborted:
-      return result.failure + "; the mouse holds a partly written image";
+      break;
     case WriteOutcome::BackupFailed:
       return result.failure + "; nothing was written";
     case WriteOutcome::NotReady:
@@ -45,6 +66,17 @@ std::string writeFailureReason(const WriteResult& result) {
     case WriteOutcome::FileUnreadable:
     case WriteOutcome::ForeignImage:
       return {};
+  }
+  switch (result.brokeAt) {
+    case WriteStep::Writing:
+      return result.failure + (result.partly ? " while the image was written; the mouse holds a partly written image"
+                                             : "; nothing was written, the mouse holds what it held");
+    case WriteStep::Verifying:
+      return result.failure + " while the image was read back; the whole image was written but not verified";
+    case WriteStep::Repairing:
+      return result.failure + " while the bytes that read back different were rewritten; the mouse holds the image "
+             "except for up to " + std::to_string(result.VerifyDiff.size()) + " byte(s), the first at address " +
+             std::to_string(result.VerifyDiff.front());
   }
   return {};
 }

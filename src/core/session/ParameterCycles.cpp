@@ -15,12 +15,46 @@ namespace {
 
 constexpr int kRepairPasses = 3;
 
-std::vector<int> differences(const Image& wanted, const Image& found) {
+std::vector<int> differences(const Image& wanted, const Image& found, int length) {
   std::vector<int> diff;
-  for (int a = 0; a < kImageSize; ++a) {
+  for (int a = 0; a < length; ++a) {
     if (wanted[a] != found[a]) diff.push_back(a);
   }
   return diff;
+}
+
+// What the read-back of a block written from address 0 found.
+struct Verification {
+  std::vector<int> diff;  // addresses that still differ
+  int passes = 0;         // repair passes made
+  std::optional<BlockTransfer> broken;  // the transfer that broke off, if one did
+};
+
+// Reads back bytes 0..length-1 of what `wanted` holds and rewrites each byte
+// that differs, one single-byte block each, then reads back again; up to
+// three passes.
+Verification verifyWritten(HidDevice& device, const Image& wanted, std::uint16_t length) {
+  Verification v;
+  Image readBack;
+  const auto readBackAll = [&] {
+    const BlockTransfer read = device.ReadBlock(0, length, readBack);
+    if (!read.complete()) v.broken = read;
+    else v.diff = differences(wanted, readBack, length);
+    return !v.broken;
+  };
+  if (!readBackAll()) return v;
+  while (!v.diff.empty() && v.passes < kRepairPasses) {
+    ++v.passes;
+    for (int a : v.diff) {
+      const BlockTransfer write = device.WriteBlock(static_cast<std::uint16_t>(a), 1, std::span(wanted).subspan(a, 1));
+      if (!write.complete()) {
+        v.broken = write;
+        return v;
+      }
+    }
+    if (!readBackAll()) return v;
+  }
+  return v;
 }
 
 // SystemReload and End; true when the mouse took both.
@@ -60,6 +94,40 @@ bool keepBackup(ParameterState& state, HidDevice& device, const ImageBackups& ba
   result.backup = backups.keep(held, std::chrono::system_clock::now(), error);
   if (!result.backup) result.failure = "the settings it held could not be kept: " + error;
   return result.backup.has_value();
+}
+
+// The writes of an apply, inside its command sequence; `result` says how far
+// they got.
+void applyWrites(ParameterState& state, HidDevice& device, ApplyResult& result) {
+  result.outcome = ApplyOutcome::DeviceFailed;
+  const auto broke = [&](const BlockTransfer& transfer, ApplyStep step) {
+    if (transfer.complete()) return false;
+    result.failure = describeTransfer(transfer);
+    result.brokeAt = step;
+    return true;
+  };
+  const BlockTransfer parameters = device.WriteBlock(0, kParameterWriteLength, state.DataBuf);
+  result.partly = parameters.answered > 0;
+  if (broke(parameters, ApplyStep::Parameters)) return;
+  // The mouse acknowledges a chunk before it stores it: only a read-back
+  // shows that the settings landed.
+  const Verification verified = verifyWritten(device, state.DataBuf, kParameterWriteLength);
+  result.VerifyDiff = verified.diff;
+  result.repairPasses = verified.passes;
+  if (verified.broken && broke(*verified.broken, ApplyStep::Verifying)) return;
+  if (!verified.diff.empty()) {
+    result.outcome = ApplyOutcome::NotTaken;
+    return;
+  }
+  if (state.FireDirectoryLoaded &&
+      broke(device.WriteBlock(kFireMacroDirectory.offset, kFireMacroDirectory.length,
+                              std::span(state.DataBuf).subspan(kFireMacroDirectory.offset)),
+            ApplyStep::FireDirectory)) {
+    return;
+  }
+  const auto slot = state.macroSlots.writeReferencedMacroSlots(device, state.ProfileCodes1, state.ProfileCodes2);
+  if (slot && broke(*slot, ApplyStep::MacroSlots)) return;
+  result.outcome = ApplyOutcome::Written;
 }
 
 }  // namespace
@@ -149,20 +217,7 @@ ApplyResult DownloadParameter(ParameterState& state, HidDevice& device) {
     return result;
   }
   state.mouseImage.reset();  // from here on the mouse may hold what no one read
-  result.outcome = ApplyOutcome::DeviceFailed;
-  BlockTransfer transfer = device.WriteBlock(0, kParameterWriteLength, state.DataBuf);
-  if (transfer.complete() && state.FireDirectoryLoaded) {
-    transfer = device.WriteBlock(kFireMacroDirectory.offset, kFireMacroDirectory.length,
-                                 std::span(state.DataBuf).subspan(kFireMacroDirectory.offset));
-  }
-  if (!transfer.complete()) {
-    result.failure = describeTransfer(transfer);
-  } else if (!state.macroSlots.writeReferencedMacroSlots(device, state.ProfileCodes1, state.ProfileCodes2)) {
-    result.failure = "the mouse stopped answering while the macro slots were written";
-    result.parametersWritten = true;
-  } else {
-    result.outcome = ApplyOutcome::Written;
-  }
+  applyWrites(state, device, result);
   closeSequence(device);
   return result;
 }
@@ -223,22 +278,19 @@ WriteResult WriteWholeImage(ParameterState& state, HidDevice& device) {
   WriteResult result;
   result.outcome = WriteOutcome::Aborted;
   state.mouseImage.reset();  // known again only once it verifies
-  const auto broke = [&](const BlockTransfer& transfer) {
-    if (transfer.complete()) return false;
-    result.failure = describeTransfer(transfer);
-    return true;
-  };
-  Image readBack;
-  if (broke(device.WriteBlock(0, kImageSize, state.DataBuf))) return result;
-  if (broke(device.ReadBlock(0, kImageSize, readBack))) return result;
-  result.VerifyDiff = differences(state.DataBuf, readBack);
-  while (!result.VerifyDiff.empty() && result.repairPasses < kRepairPasses) {
-    ++result.repairPasses;
-    for (int a : result.VerifyDiff) {
-      if (broke(device.WriteBlock(static_cast<std::uint16_t>(a), 1, std::span(state.DataBuf).subspan(a, 1)))) return result;
-    }
-    if (broke(device.ReadBlock(0, kImageSize, readBack))) return result;
-    result.VerifyDiff = differences(state.DataBuf, readBack);
+  const BlockTransfer write = device.WriteBlock(0, kImageSize, state.DataBuf);
+  if (!write.complete()) {
+    result.failure = describeTransfer(write);
+    result.partly = write.answered > 0;
+    return result;
+  }
+  const Verification verified = verifyWritten(device, state.DataBuf, kImageSize);
+  result.VerifyDiff = verified.diff;
+  result.repairPasses = verified.passes;
+  if (verified.broken) {
+    result.failure = describeTransfer(*verified.broken);
+    result.brokeAt = verified.passes == 0 ? WriteStep::Verifying : WriteStep::Repairing;
+    return result;
   }
   result.outcome = result.VerifyDiff.empty() ? WriteOutcome::Verified : WriteOutcome::Fail;
   if (result.outcome == WriteOutcome::Verified) state.mouseImage = state.DataBuf;

@@ -17,24 +17,37 @@
 namespace orva {
 
 enum class ApplyOutcome {
-  Written,       // bytes 0..254, the fire-macro directory when loaded and the changed macro slots written
+  Written,       // bytes 0..254 written and read back equal, the fire-macro directory when loaded and the
+                 // changed macro slots written
+  NotTaken,      // bytes 0..254 written, but some read back different after the repair passes: nothing
+                 // more written
   NotReady,      // the mouse answered a status other than ready: nothing written, no End sent
   NoAccess,      // ready but without parameter access: nothing written
-  DeviceFailed,  // BeginCmd/StatusCmd unanswered, or a block transfer did not complete
+  DeviceFailed,  // BeginCmd/StatusCmd unanswered, or a block transfer did not complete (`brokeAt` says where)
+};
+
+// The steps of an apply, in their order.
+enum class ApplyStep {
+  Parameters,     // writing bytes 0..254
+  Verifying,      // reading them back and rewriting the ones that differ
+  FireDirectory,  // writing the fire-macro directory
+  MacroSlots,     // writing the macro slots the buttons name
 };
 
 struct ApplyResult {
   ApplyOutcome outcome = ApplyOutcome::DeviceFailed;
-  std::string failure;  // DeviceFailed: what did not happen, e.g. "the mouse stopped answering after chunk 3 of 43"
-  // DeviceFailed after bytes 0..254 (and the fire-macro directory) were
-  // written whole: only the macro slots did not land.
-  bool parametersWritten = false;
+  // DeviceFailed: what did not happen, e.g. "the mouse stopped answering after chunk 3 of 43"
+  std::string failure;
+  ApplyStep brokeAt = ApplyStep::Parameters;
+  bool partly = false;           // brokeAt Parameters: some chunks of bytes 0..254 were taken
+  std::vector<int> VerifyDiff;   // NotTaken: the addresses of 0..254 the mouse kept different
+  int repairPasses = 0;
 };
 
 enum class WriteOutcome {
   Verified,      // written whole and read back equal
   Fail,          // differences remain after three repair passes: "Str109"
-  Aborted,       // a block write or read-back did not complete (`failure` says how far it got)
+  Aborted,       // a block write or read-back did not complete (`failure` and `brokeAt` say where)
   NotReady,
   NotUsable,     // no parameter access or an unknown chip: nothing written
   DeviceFailed,  // BeginCmd/StatusCmd unanswered
@@ -43,12 +56,21 @@ enum class WriteOutcome {
   ForeignImage,    // the image carries an identity the mouse check would refuse: nothing changed
 };
 
+// The steps of a whole-image write, in their order.
+enum class WriteStep {
+  Writing,    // the 2048 bytes
+  Verifying,  // reading them back
+  Repairing,  // rewriting the bytes that read back different, and reading back again
+};
+
 struct WriteResult {
   WriteOutcome outcome = WriteOutcome::DeviceFailed;
-  std::vector<int> VerifyDiff;   // addresses still different at the end
+  std::vector<int> VerifyDiff;   // addresses still different at the end (or when a repair pass broke off)
   int repairPasses = 0;
   std::vector<Section> repaired;  // sections the checks replaced when the image was taken in
   std::string failure;            // Aborted, BackupFailed: what did not happen
+  WriteStep brokeAt = WriteStep::Writing;  // Aborted: the step that broke off
+  bool partly = false;            // Aborted while writing: some chunks were taken
   std::optional<ImageBackup> backup;  // what the mouse held before, when it was kept
   // The mouse took the closing SystemReload and End: without them a
   // verified image may not be the one it runs on.
@@ -82,8 +104,9 @@ ReadResult readCycle(ParameterState& state, HidDevice& device, bool full);
 // them. A profile file edited without the mouse is built the same way.
 void buildApplyImage(ParameterState& state);
 
-// Apply: buildApplyImage, then the parameter write and the macro slots the
-// buttons refer to.
+// Apply: buildApplyImage, then the parameter write, read back and repaired
+// like the whole-image write, the fire-macro directory when loaded and the
+// macro slots the buttons refer to.
 ApplyResult DownloadParameter(ParameterState& state, HidDevice& device);
 
 // Default n (1..3): the default file at `defaultFile` when it exists, else

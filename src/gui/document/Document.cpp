@@ -54,7 +54,8 @@ void Document::takeApplied(const ParameterState& applied, ApplyOutcome outcome) 
   params_.macroBufferHigh = applied.macroBufferHigh;
   params_.macroSlots = applied.macroSlots;
   params_.mouseImage = applied.mouseImage;
-  wrote(applied, outcome == ApplyOutcome::Written, outcome == ApplyOutcome::DeviceFailed);
+  wrote(applied, outcome == ApplyOutcome::Written,
+        outcome == ApplyOutcome::DeviceFailed || outcome == ApplyOutcome::NotTaken);
   emit changed();
 }
 

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <utility>
 
 #include "platform/hid/OpenFailure.h"
@@ -22,7 +23,7 @@ void refuseUnderTest(const std::string& action) {
 
 class HidapiConnection final : public HidConnection {
  public:
-  explicit HidapiConnection(hid_device* device) : device_(device) {}
+  HidapiConnection(hid_device* device, std::string path) : device_(device), path_(std::move(path)) {}
   ~HidapiConnection() override { hid_close(device_); }
   HidapiConnection(const HidapiConnection&) = delete;
   HidapiConnection& operator=(const HidapiConnection&) = delete;
@@ -30,21 +31,38 @@ class HidapiConnection final : public HidConnection {
   bool setFeature(const FeatureReport& report) override {
     FeatureReport out = report;
     out[0] = kReportId;
-    return hid_send_feature_report(device_, out.data(), out.size()) == kFeatureReportLength;
+    errno = 0;
+    const bool sent = hid_send_feature_report(device_, out.data(), out.size()) == kFeatureReportLength;
+    if (!sent) failure_ = errno;
+    return sent;
   }
 
   // The caller's report changes only when a whole report arrived.
   bool getFeature(FeatureReport& report) override {
     FeatureReport in{};
     in[0] = kReportId;
-    if (hid_get_feature_report(device_, in.data(), in.size()) != kFeatureReportLength) return false;
+    errno = 0;
+    if (hid_get_feature_report(device_, in.data(), in.size()) != kFeatureReportLength) {
+      failure_ = errno;
+      return false;
+    }
     report = in;
     return true;
+  }
+
+  // hidraw answers ENODEV once the device is unplugged, and its node goes;
+  // a stalled request (EPIPE) or a timeout leaves the device there.
+  bool gone() const override {
+    if (failure_ == ENODEV || failure_ == ESHUTDOWN) return true;
+    std::error_code ec;
+    return !std::filesystem::exists(path_, ec) && !ec;
   }
 
  private:
   HidapiLibrary library_;  // declared first: outlives hid_close in the destructor
   hid_device* device_;
+  std::string path_;
+  int failure_ = 0;  // errno of the last call that failed
 };
 
 }  // namespace
@@ -86,7 +104,7 @@ std::unique_ptr<HidConnection> HidapiTransport::open(const std::string& path, Op
     return nullptr;
   }
   error = OpenError::None;
-  return std::make_unique<HidapiConnection>(device);
+  return std::make_unique<HidapiConnection>(device, path);
 }
 
 }  // namespace orva

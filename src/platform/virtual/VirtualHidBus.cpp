@@ -25,6 +25,10 @@ class VirtualHidBus::Connection final : public HidConnection {
     return true;
   }
 
+  bool gone() const override {
+    return !entry_->plugged || !entry_->firmware || entry_->firmware->unplugged();
+  }
+
  private:
   std::shared_ptr<Entry> entry_;
 };

@@ -51,6 +51,7 @@ TEST(Document, AnApplyKeepsEditsMadeWhileItRan) {
       {"not ready: nothing written", ApplyOutcome::NotReady, true},
       {"no access: nothing written", ApplyOutcome::NoAccess, true},
       {"broke off: the mouse holds who knows what", ApplyOutcome::DeviceFailed, true},
+      {"a byte not taken: the Apply mark stays", ApplyOutcome::NotTaken, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

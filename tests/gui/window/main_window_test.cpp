@@ -217,6 +217,21 @@ TEST(MainWindowWithMouse, AMouseThatIsNotReadyStaysCoveredAndApplySaysFail) {
   EXPECT_EQ(WindowRig::messageTexts(), QStringList{"Fail\n\nThe mouse is not ready; nothing was written."});
 }
 
+TEST(MainWindowWithMouse, AnApplyTheMouseDidNotTakeSaysWhereAndStaysMarked) {
+  VirtualFaults faults;
+  faults.stuck = {1};  // the byte of the middle-button option
+  WindowRig rig(true, shippedSettings(), faults);
+  ASSERT_TRUE(rig.firstPoll());
+  MainWindow& w = *rig.window;
+  click(profilePage(w).findChild<QWidget*>("IB_ComboKey1"));
+  click(pageButton(w, CommonAction::Apply));
+  ASSERT_TRUE(rig.waitFor("apply"));
+  EXPECT_EQ(WindowRig::messageTexts(),
+            QStringList{"Fail\n\nThe mouse did not take what was applied: 1 byte(s) still differ after 3 repair "
+                        "passes, the first at address 1; the settings are not all applied."});
+  EXPECT_TRUE(w.buttons().button(CommonAction::Apply)->mark().isValid());
+}
+
 TEST(MainWindowWithMouse, AReadThatBreaksOffKeepsWhatIsShownAndSaysSo) {
   VirtualFaults faults;
   faults.unplugAfter = 70;  // the first read takes 50 exchanges; Read breaks in its 16th chunk

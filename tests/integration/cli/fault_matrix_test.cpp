@@ -14,7 +14,7 @@ enum class Memory {
   Unchanged,  // as before
   Done,       // as after the command on a mouse without faults
   Partly,     // neither: a write that broke off
-  DoneButStuck,  // as Done except the byte that ignores writes
+  DoneButStuck,  // as Done except the byte that ignores writes (stuck=ADDR)
 };
 // What became of OUT (it held three bytes before).
 enum class Output { Kept, Params, Full };
@@ -98,9 +98,14 @@ const Cell kCells[] = {
     {"status=85", "apply", 1, "the mouse is not ready; nothing was written", Memory::Unchanged},
     {"noaccess", "apply", 1, "no access to its parameters; nothing was written", Memory::Unchanged},
     {"chip=9", "apply", 0, "applied bytes 0..254", Memory::Done},  // the apply does not look at the chip
-    {"stuck=1500", "apply", 0, "applied bytes 0..254", Memory::Done},
+    {"stuck=1500", "apply", 0, "applied bytes 0..254, read back equal", Memory::Done},
+    {"stuck=200", "apply", 1,
+     "the mouse did not take what was applied: 1 byte(s) still differ after 3 repair passes, the first at address "
+     "200; the settings are not all applied",
+     Memory::DoneButStuck},
     {"unplug-after=20", "apply", 1,
-     "the mouse stopped answering after chunk 17 of 43; the settings were not applied", Memory::Partly},
+     "the mouse stopped answering after chunk 17 of 43 while the settings were written; they are only partly applied",
+     Memory::Partly},
     {"unplug-after=500", "apply", 0, "applied bytes 0..254", Memory::Done},
     {"nack-every=3", "apply", 0, "applied bytes 0..254", Memory::Done},
 
@@ -111,15 +116,19 @@ const Cell kCells[] = {
     {"noaccess", "set", 1, "no access to its parameters", Memory::Unchanged},
     {"chip=9", "set", 1, "unknown chip", Memory::Unchanged},
     {"stuck=1500", "set", 0, "applied bytes 0..254", Memory::Done},
+    {"stuck=8", "set", 1, "1 byte(s) still differ after 3 repair passes, the first at address 8", Memory::DoneButStuck},
     {"unplug-after=20", "set", 1, "the mouse stopped answering after chunk 15 of 342; nothing was read",
      Memory::Unchanged},
-    {"unplug-after=370", "set", 1, "the mouse stopped answering after chunk 18 of 43; the settings were not applied",
+    {"unplug-after=370", "set", 1,
+     "the mouse stopped answering after chunk 18 of 43 while the settings were written; they are only partly applied",
      Memory::Partly},
+    {"unplug-after=420", "set", 1,
+     "after chunk 24 of 43 while the settings were read back; they were written but not verified", Memory::Done},
     {"unplug-after=500", "set", 0, "applied bytes 0..254", Memory::Done},
     {"nack-every=3", "set", 0, "applied bytes 0..254", Memory::Done},
     // Gone while the macro slot is written: the parameters landed, the slot not.
     {"", "set macro", 0, "applied bytes 0..254", Memory::Done},
-    {"unplug-after=400", "set macro", 1,
+    {"unplug-after=445", "set macro", 1,
      "while the macro slots were written; bytes 0..254 were applied, the macros the buttons name were not",
      Memory::Partly},
 
@@ -133,8 +142,15 @@ const Cell kCells[] = {
     {"unplug-after=20", "write", 1,
      "the mouse stopped answering after chunk 17 of 342 while its settings were being kept; nothing was written",
      Memory::Unchanged},
-    {"unplug-after=500", "write", 1, "the mouse stopped answering after chunk 154 of 342; the mouse holds a partly",
+    {"unplug-after=346", "write", 1,
+     "the mouse stopped answering after chunk 0 of 342; nothing was written, the mouse holds what it held",
+     Memory::Unchanged, Output::Kept, 1},
+    {"unplug-after=500", "write", 1,
+     "the mouse stopped answering after chunk 154 of 342 while the image was written; the mouse holds a partly",
      Memory::Partly, Output::Kept, 1},
+    {"unplug-after=700", "write", 1,
+     "after chunk 11 of 342 while the image was read back; the whole image was written but not verified",
+     Memory::Done, Output::Kept, 1},
     {"nack-every=3", "write", 0, "wrote and verified 2048 bytes", Memory::Done, Output::Kept, 1},
     // Gone after the read-back, before the closing reload and end.
     {"unplug-after=1031", "write", 1, "written and verified, but the mouse refused the closing reload and end",
@@ -181,8 +197,9 @@ TEST_P(FaultMatrix, TheOutcomeIsWhatHappened) {
       EXPECT_NE(mem, done);
       break;
     case Memory::DoneButStuck: {
+      const int stuck = std::stoi(std::string(cell.fault).substr(std::string("stuck=").size()));
       Bytes expected = done;
-      expected[1500] = start[1500];
+      expected[stuck] = start[stuck];
       EXPECT_EQ(mem, expected);
       break;
     }
@@ -208,12 +225,12 @@ TEST_P(FaultMatrix, TheOutcomeIsWhatHappened) {
         << "the backup holds what the mouse held before";
   }
 
-  // Once the mouse is gone a command stops talking to it: a few refused
-  // sends (one exchange's attempts and the closing commands), never the
-  // rest of a transfer.
+  // Once the system says the mouse is gone a command stops talking to it:
+  // the one refused send, no retry, no closing command, never the rest of
+  // a transfer.
   std::size_t refused = 0;
   for (std::size_t at = run.err.find("!> "); at != std::string::npos; at = run.err.find("!> ", at + 1)) ++refused;
-  EXPECT_LE(refused, 15u);
+  EXPECT_LE(refused, 1u);
   if (std::string(cell.fault).starts_with("unplug") && cell.exit != 0) {
     EXPECT_NE(run.err.find("(refused: not sent)"), std::string::npos) << "the trace marks what did not go out";
   }

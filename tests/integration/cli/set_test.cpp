@@ -286,7 +286,7 @@ class SetOnTheMouse : public SetFixture {
 TEST_F(SetOnTheMouse, AppliesTheChange) {
   const CliRun run = setOnMouse({"dpi.level3=8000"});
   ASSERT_EQ(run.exit, 0) << run.err;
-  EXPECT_EQ(run.out, "applied bytes 0..254\n");
+  EXPECT_EQ(run.out, "applied bytes 0..254, read back equal\n");
   EXPECT_EQ(differences(imageOf(memory()), factoryWith({{8, 11}})), "");
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 #include "support/VirtualRig.h"
 
@@ -200,9 +201,13 @@ TEST_F(Protocol, ATransferStopsWhereTheMouseWentAway) {
     EXPECT_EQ(t.answered, 2);
     EXPECT_EQ(t.firstFailed, 2);
     EXPECT_EQ(describeTransfer(t), "the mouse stopped answering after chunk 2 of 5");
-    // The third chunk's five attempts, refused at once; no chunk after it.
+    // The system said the mouse is gone: no retry, no chunk after it, and no
+    // closing command later either.
+    EXPECT_TRUE(rig.device.isGone());
+    EXPECT_FALSE(rig.device.SendCommand(Command::End));
     const auto refused = std::ranges::count_if(rig.wire, [](const WireEntry& w) { return w.direction == TraceDirection::SendRefused; });
-    EXPECT_EQ(refused, 5);
+    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(rig.wire.back().direction, TraceDirection::SendRefused);
     EXPECT_TRUE(rig.clock.sleeps.size() < 10u);
   }
   // What a broken read did not get reads as 0xFF.
@@ -214,6 +219,61 @@ TEST_F(Protocol, ATransferStopsWhereTheMouseWentAway) {
   rig.device.ReadBlock(0, 30, dest);
   EXPECT_TRUE(std::equal(dest.begin(), dest.begin() + 12, rig.mouse->memory().begin()));
   EXPECT_TRUE(std::all_of(dest.begin() + 12, dest.end(), [](auto b) { return b == 0xFF; }));
+}
+
+// A bus whose connections refuse their first request while the device stays
+// (a stalled request, not an unplugged mouse).
+class StallingOnceBus final : public Transport {
+ public:
+  explicit StallingOnceBus(Transport& inner) : inner_(inner) {}
+  std::vector<HidInterfaceInfo> enumerate() override { return inner_.enumerate(); }
+  int countInterfaces() override { return inner_.countInterfaces(); }
+  std::unique_ptr<HidConnection> open(const std::string& path, OpenError& error) override {
+    auto connection = inner_.open(path, error);
+    return connection ? std::make_unique<Stalling>(std::move(connection)) : nullptr;
+  }
+
+ private:
+  class Stalling final : public HidConnection {
+   public:
+    explicit Stalling(std::unique_ptr<HidConnection> inner) : inner_(std::move(inner)) {}
+    bool setFeature(const FeatureReport& report) override { return std::exchange(stalled_, true) && inner_->setFeature(report); }
+    bool getFeature(FeatureReport& report) override { return inner_->getFeature(report); }
+    bool gone() const override { return inner_->gone(); }
+
+   private:
+    std::unique_ptr<HidConnection> inner_;
+    bool stalled_ = false;
+  };
+  Transport& inner_;
+};
+
+TEST_F(Protocol, ARefusalFromAMouseStillThereIsTriedAgain) {
+  StallingOnceBus stalling(rig.bus);
+  HidDevice device(stalling, rig.clock);
+  std::uint16_t version = kExpectedRelease;
+  ASSERT_EQ(device.OpenHidDevice(0x1BCF, 0x08A0, version), OpenResult::Opened);
+  EXPECT_TRUE(device.SendCommand(Command::Begin));  // the second attempt goes through
+  EXPECT_FALSE(device.isGone());
+}
+
+TEST_F(Protocol, AStopEndsATransferBetweenChunksAndLetsTheClosingCommandsGo) {
+  bool stop = false;
+  rig.device.setStopRequest([&] { return stop; });
+  rig.device.setChunkProgress([&](int i, int) { stop = stop || i == 3; });  // asked while chunk 3 goes out
+  std::vector<std::uint8_t> buf(60, 0x5A);
+  const BlockTransfer t = rig.device.WriteBlock(0, 60, buf);
+  EXPECT_TRUE(t.stopped);
+  EXPECT_EQ(t.answered, 4);
+  EXPECT_EQ(describeTransfer(t), "the transfer was stopped after chunk 4 of 10");
+  EXPECT_EQ(rig.mouse->memory()[23], 0x5A);
+  EXPECT_NE(rig.mouse->memory()[24], 0x5A);
+
+  rig.wire.clear();
+  EXPECT_EQ(describeTransfer(rig.device.ReadBlock(0, 6, buf)), "the transfer was stopped before it began");
+  EXPECT_TRUE(rig.device.SendCommand(Command::SystemReload));
+  EXPECT_TRUE(rig.device.SendCommand(Command::End));
+  EXPECT_EQ(rig.sentCodes(), (std::vector<std::uint8_t>{8, 2}));
 }
 
 TEST_F(Protocol, UnansweredChunksAreCountedAndTheTransferGoesOn) {

@@ -119,11 +119,13 @@ TEST_F(SlotWrites, AFailedWriteIsReportedAndTriedAgainNextTime) {
   slots.store(1, record("one", 0xA1));
   std::string error;
   rig.mouse->setFaults(*parseVirtualFaults("noack", error));
-  EXPECT_FALSE(slots.writeReferencedMacroSlots(rig.device, cycles.ProfileCodes1, cycles.ProfileCodes2));
+  const auto failed = slots.writeReferencedMacroSlots(rig.device, cycles.ProfileCodes1, cycles.ProfileCodes2);
+  ASSERT_TRUE(failed.has_value());
+  EXPECT_FALSE(failed->started);
 
   rig.mouse->setFaults({});
   rig.wire.clear();
-  EXPECT_TRUE(slots.writeReferencedMacroSlots(rig.device, cycles.ProfileCodes1, cycles.ProfileCodes2));
+  EXPECT_FALSE(slots.writeReferencedMacroSlots(rig.device, cycles.ProfileCodes1, cycles.ProfileCodes2).has_value());
   EXPECT_EQ(blocks(Command::WriteBlock), (Blocks{{256, 32}, {288, 224}}));
   EXPECT_EQ(at(rig.mouse->memory(), 1), record("one", 0xA1));
 }

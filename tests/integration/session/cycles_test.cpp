@@ -7,6 +7,7 @@
 
 #include "core/params/Checksum.h"
 #include "core/params/DefaultImages.h"
+#include "core/session/CycleOutcomes.h"
 #include "core/session/ParameterCycles.h"
 #include "support/TempFolder.h"
 #include "support/VirtualRig.h"
@@ -103,11 +104,11 @@ TEST_F(Cycles, AFailedReadKeepsWhatWasShown) {
   EXPECT_EQ(cycles.model.cb_CurrentCPI, 5);
 }
 
-TEST_F(Cycles, ApplyWritesTheParameterBytesOnly) {
+TEST_F(Cycles, ApplyWritesTheParameterBytesOnlyAndReadsThemBack) {
   cycles.model.cb_CurrentCPI = 3;
   cycles.model.edt_CPIColor[0] = {9, 8, 7};
   EXPECT_EQ(DownloadParameter(cycles, rig.device).outcome, ApplyOutcome::Written);
-  EXPECT_EQ(commandRuns(), (Runs{{1, 1}, {3, 1}, {6, 1}, {7, 43}, {8, 1}, {2, 1}}));
+  EXPECT_EQ(commandRuns(), (Runs{{1, 1}, {3, 1}, {6, 1}, {7, 43}, {4, 1}, {5, 43}, {8, 1}, {2, 1}}));
   const auto& m = rig.mouse->memory();
   EXPECT_EQ(m[48], 3);
   EXPECT_EQ(m[49], 252);
@@ -120,7 +121,7 @@ TEST_F(Cycles, ApplyAlsoWritesALoadedFireDirectory) {
   cycles.FireDirectoryLoaded = true;
   cycles.fireMacroDirectory[5] = 0x77;
   EXPECT_EQ(DownloadParameter(cycles, rig.device).outcome, ApplyOutcome::Written);
-  EXPECT_EQ(commandRuns(), (Runs{{1, 1}, {3, 1}, {6, 1}, {7, 43}, {6, 1}, {7, 43}, {8, 1}, {2, 1}}));
+  EXPECT_EQ(commandRuns(), (Runs{{1, 1}, {3, 1}, {6, 1}, {7, 43}, {4, 1}, {5, 43}, {6, 1}, {7, 43}, {8, 1}, {2, 1}}));
   EXPECT_EQ(rig.mouse->memory()[1285], 0x77);
 }
 
@@ -146,6 +147,12 @@ TEST_F(Cycles, ApplyGivesEveryAimKeyTheAimValueAndSealsTheProfile) {
 }
 
 TEST_F(Cycles, ApplyOutcomesWhenTheMouseCannotTakeIt) {
+  // A byte the mouse keeps is rewritten alone and read back, three times, as
+  // the whole-image write does; then the apply ends there, the fire
+  // directory unwritten.
+  Runs stuck = {{1, 1}, {3, 1}, {6, 1}, {7, 43}, {4, 1}, {5, 43}};
+  for (int pass = 0; pass < 3; ++pass) stuck.insert(stuck.end(), {{6, 1}, {7, 1}, {4, 1}, {5, 43}});
+  stuck.insert(stuck.end(), {{8, 1}, {2, 1}});
   struct Row {
     const char* faults;
     ApplyOutcome outcome;
@@ -154,15 +161,76 @@ TEST_F(Cycles, ApplyOutcomesWhenTheMouseCannotTakeIt) {
       {"status=3", ApplyOutcome::NotReady, {{1, 1}, {3, 1}}},
       {"noaccess", ApplyOutcome::NoAccess, {{1, 1}, {3, 1}, {8, 1}, {2, 1}}},
       {"noack", ApplyOutcome::DeviceFailed, {{1, 5}}},
+      {"stuck=48", ApplyOutcome::NotTaken, stuck},
   };
+  cycles.FireDirectoryLoaded = true;
   for (const Row& row : rows) {
     SCOPED_TRACE(row.faults);
     rig.wire.clear();
     faults(row.faults);
     cycles.model.cb_CurrentCPI = 4;
-    EXPECT_EQ(DownloadParameter(cycles, rig.device).outcome, row.outcome);
+    const ApplyResult r = DownloadParameter(cycles, rig.device);
+    EXPECT_EQ(r.outcome, row.outcome);
     EXPECT_EQ(commandRuns(), row.runs);
     EXPECT_EQ(rig.mouse->memory()[48], 1);
+    if (r.outcome == ApplyOutcome::NotTaken) {
+      EXPECT_EQ(r.VerifyDiff, std::vector<int>{48});
+      EXPECT_EQ(applyFailureReason(r),
+                "the mouse did not take what was applied: 1 byte(s) still differ after 3 repair passes, the first "
+                "at address 48; the settings are not all applied");
+    }
+  }
+}
+
+// A mouse that goes away: the steps before it landed, the one under way says
+// what the mouse holds, and nothing more goes out.
+TEST_F(Cycles, ABrokenWriteSaysWhichStepBroke) {
+  struct Row {
+    const char* faults;
+    bool apply;  // else the whole-image write
+    const char* reason;
+  } rows[] = {
+      // The apply: Begin, Status, block and 43 chunks, block and 43 chunks read back.
+      {"unplug-after=2", true, "the mouse did not answer; the settings were not applied"},
+      {"unplug-after=20", true,
+       "the mouse stopped answering after chunk 17 of 43 while the settings were written; they are only partly "
+       "applied"},
+      {"unplug-after=60", true,
+       "the mouse stopped answering after chunk 13 of 43 while the settings were read back; they were written but "
+       "not verified"},
+      {"unplug-after=90", true,
+       "the mouse did not answer while the fire macros were written; bytes 0..254 were applied, the fire macros "
+       "were not"},
+      // The whole image: Begin, Status, block and 342 chunks, block and 342 chunks read back.
+      {"unplug-after=2", false, "the mouse did not answer; nothing was written, the mouse holds what it held"},
+      {"unplug-after=100", false,
+       "the mouse stopped answering after chunk 97 of 342 while the image was written; the mouse holds a partly "
+       "written image"},
+      {"unplug-after=400", false,
+       "the mouse stopped answering after chunk 54 of 342 while the image was read back; the whole image was "
+       "written but not verified"},
+      {"unplug-after=688,stuck=1500", false,
+       "the mouse did not answer while the bytes that read back different were rewritten; the mouse holds the "
+       "image except for up to 1 byte(s), the first at address 1500"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.faults);
+    VirtualRig other(*builtInDefaultImage(1));
+    ASSERT_TRUE(other.open());
+    std::string error;
+    other.mouse->setFaults(*parseVirtualFaults(row.faults, error));
+    ParameterState state = cycles;
+    state.FireDirectoryLoaded = true;
+    state.DataBuf[10] ^= 1;
+    state.DataBuf[1500] ^= 1;
+    state.model.cb_CurrentCPI = 4;
+    state.mouseImage = state.DataBuf;
+    const std::string reason = row.apply ? applyFailureReason(DownloadParameter(state, other.device))
+                                         : writeFailureReason(MemoToDataBuf_OnClick(state, other.device));
+    EXPECT_EQ(reason, row.reason);
+    EXPECT_FALSE(state.mouseImage);
+    EXPECT_EQ(other.wire.back().direction, TraceDirection::SendRefused);
+    EXPECT_EQ(std::ranges::count_if(other.wire, [](const WireEntry& w) { return w.direction == TraceDirection::SendRefused; }), 1);
   }
 }
 
@@ -250,15 +318,6 @@ TEST_F(Cycles, WholeImageWriteSkipsAMouseItMayNotWrite) {
     EXPECT_EQ(MemoToDataBuf_OnClick(cycles, rig.device).outcome, row.outcome);
     EXPECT_EQ(commandRuns(), row.runs);
   }
-}
-
-TEST_F(Cycles, WholeImageWriteStopsWhenTheMouseGoesAway) {
-  faults("unplug-after=100");
-  cycles.DataBuf[10] ^= 1;
-  const WriteResult r = MemoToDataBuf_OnClick(cycles, rig.device);
-  EXPECT_EQ(r.outcome, WriteOutcome::Aborted);
-  EXPECT_EQ(r.failure, "the mouse stopped answering after chunk 97 of 342");  // 100 = Begin, Status, block, 97 chunks
-  EXPECT_FALSE(cycles.mouseImage);
 }
 
 TEST_F(Cycles, FireDirectoryIsReadAfterTheIdentityCheck) {
