@@ -20,11 +20,11 @@ bool isMacroReference(const KeyCode& code) { return code[0] == kTypeMacro || cod
 std::string assignMacro(ParameterState& state, int profile, int button, const MacroRecord& macro,
                         const SettingsContext& context) {
   const MacroAssignment done =
-      AssignMacroToButton(state.macroSlots, state.macroBufferLow, state.macroBufferHigh, macro, MenuTarget::MainPage,
-                          state.ProfileCodes1, state.ProfileCodes2, profile, button, keepsLeftClick);
+      AssignMacroToButton(state.macroSlots, macro, MenuTarget::MainPage, state.ProfileCodes1, state.ProfileCodes2,
+                          profile, button, keepsLeftClick);
   switch (done.outcome) {
     case MacroAssignOutcome::Assigned:
-      storeKeyCode(state.sections, profileCodes(state, profile), profile, button, done.code);
+      setKeyCode(profileCodes(state, profile), button, done.code);
       return {};
     case MacroAssignOutcome::LeftClickNeeded:
       return context.naming.text(kKeepLeftClickText);
@@ -52,7 +52,7 @@ std::string assignButton(ParameterState& state, int profile, int button, std::st
            "no macro of the library and no code of six hex digits";
   }
   if (!keepsLeftClick(profileCodes(state, profile), button, *code)) return context.naming.text(kKeepLeftClickText);
-  storeKeyCode(state.sections, profileCodes(state, profile), profile, button, *code);
+  setKeyCode(profileCodes(state, profile), button, *code);
   return {};
 }
 

@@ -161,7 +161,7 @@ std::vector<NamedSetting> dpiSettings() {
   settings.push_back({"dpi.aim", kDpiTakes, std::nullopt, readDpi,
                       [](ParameterState& s, int index) -> std::string {
                         const auto value = static_cast<std::uint8_t>(index);
-                        if (!setAimKeys(s.sections, s.ProfileCodes1, s.ProfileCodes2, value)) {
+                        if (!setAimKeys(s.ProfileCodes1, s.ProfileCodes2, value)) {
                           return std::string(kNoAimKey);
                         }
                         s.AimValue = value;

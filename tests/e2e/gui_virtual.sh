@@ -83,7 +83,7 @@ if waitfor 20 has_window "$caption"; then
   eval "$(xdotool getwindowgeometry --shell "$id")"
   [ "$WIDTH" = 1030 ] && [ "$HEIGHT" = 662 ] || fail "window size ${WIDTH}x${HEIGHT}, wanted 1030x662"
 else
-  fail "the window did not appear with the virtual mouse"
+  fail "the window did not appear with the virtual mouse: $(tail -n 5 "$work/trace")"
   echo "--- the program's stderr (last lines):"
   grep -v "^[<>] " "$work/trace" | tail -40
   exit 1

@@ -195,6 +195,7 @@ stopped() {  # stopped SIGNAL STATUS CHUNK-CODE ARGS...: signal once CHUNK-CODE 
   local signal=$1 want=$2 code=$3
   shift 3
   cp "$resources/ORVA31XData_Cfg1.bin" "$work/signal.bin"
+  : >"$work/err"  # the wait below must not count the trace of a run before
   "$orvactl" --virtual "$work/signal.bin" --trace "$@" >"$work/out" 2>"$work/err" &
   local pid=$! waited=0
   until [ "$(grep -c "^> 04 $code" "$work/err")" -ge 100 ] || [ $waited -ge 300 ]; do

@@ -21,13 +21,20 @@ std::optional<std::span<std::uint8_t, kKeyCodeSize>> profileKeySlot(ParamSection
   return section.subspan(kProfileCodesSize * (profile - 1) + kKeyCodeSize * button).first<kKeyCodeSize>();
 }
 
-bool storeKeyCode(ParamSections& sections, ProfileCodes& codes, int profile, int button, std::string_view code) {
+bool setKeyCode(ProfileCodes& codes, int button, std::string_view code) {
   const auto bytes = CodeTextToBytes(code);
-  const auto slot = profileKeySlot(sections, profile, button);
-  if (!bytes || !slot) return false;
-  std::copy(bytes->begin(), bytes->end(), slot->begin());
+  if (!bytes || !isButton(button)) return false;
   codes[button] = BytesToCodeText(*bytes);
   return true;
+}
+
+void encodeProfileCodes(ParamSections& sections, const ProfileCodes& profile1, const ProfileCodes& profile2) {
+  for (int profile = 1; profile <= kProfileCount; ++profile) {
+    const ProfileCodes& codes = profile == 1 ? profile1 : profile2;
+    for (int button = 0; button < kButtons; ++button) {
+      if (const auto bytes = CodeTextToBytes(codes[button])) std::ranges::copy(*bytes, profileKeySlot(sections, profile, button)->begin());
+    }
+  }
 }
 
 bool keepsLeftClick(const ProfileCodes& codes, int button, std::string_view newCode) {

@@ -1,6 +1,6 @@
 #pragma once
-// The buttons of the two profiles: where their codes lie in the Profile
-// section, storing an assignment, and the rule that a profile keeps a left
+// The buttons of the two profiles: their codes as the pages edit them, where
+// those lie in the Profile section, and the rule that a profile keeps a left
 // click.
 
 #include <optional>
@@ -20,11 +20,14 @@ inline constexpr int kProfileCount = 2;
 std::optional<std::span<std::uint8_t, kKeyCodeSize>> profileKeySlot(ParamSections& sections, int profile,
                                                                     int button);
 
-// Stores `code` for a button: the text in `codes` (the code array of that
-// profile) and the bytes in the Profile section. False, with nothing
-// changed, for a code text that is not six hex digits or a button or
-// profile out of range.
-bool storeKeyCode(ParamSections& sections, ProfileCodes& codes, int profile, int button, std::string_view code);
+// Sets button `button` (0..8) of a profile's codes to `code`, as upper-case
+// text. False, with nothing changed, for a code text that is not six hex
+// digits or a button out of range.
+bool setKeyCode(ProfileCodes& codes, int button, std::string_view code);
+
+// The codes of both profiles into the Profile section; a button whose text
+// is no code (none taken in yet) keeps its bytes.
+void encodeProfileCodes(ParamSections& sections, const ProfileCodes& profile1, const ProfileCodes& profile2);
 
 // Whether a code text (either case) is the left click.
 bool isLeftClick(std::string_view code);

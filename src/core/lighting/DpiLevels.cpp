@@ -54,15 +54,14 @@ bool CurrentDPI_OnClick(ParamModel& model, int level) {
   return true;
 }
 
-int setAimKeys(ParamSections& sections, ProfileCodes& ProfileCodes1, ProfileCodes& ProfileCodes2,
-               std::uint8_t value) {
+int setAimKeys(ProfileCodes& ProfileCodes1, ProfileCodes& ProfileCodes2, std::uint8_t value) {
   int found = 0;
   for (int profile = 1; profile <= kProfileCount; ++profile) {
     ProfileCodes& codes = profile == 1 ? ProfileCodes1 : ProfileCodes2;
     for (int button = 0; button < kButtons; ++button) {
       const auto code = CodeTextToBytes(codes[button]);
       if (!code || (*code)[0] != kTypeAim) continue;
-      storeKeyCode(sections, codes, profile, button, BytesToCodeText({kTypeAim, value, 0}));
+      setKeyCode(codes, button, BytesToCodeText({kTypeAim, value, 0}));
       ++found;
     }
   }

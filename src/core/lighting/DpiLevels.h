@@ -60,10 +60,9 @@ bool CurrentDPI_OnClick(ParamModel& model, int level);
 // Whether level `level` (1..7) is in use.
 bool dpiLevelInUse(const ParamModel& model, int level);
 
-// Gives every aim key of either profile the DPI index `value` (the code
-// texts and the Profile section's bytes); returns how many there are. With
-// none the caller says "Please select an AIM Key in Profile!".
-int setAimKeys(ParamSections& sections, ProfileCodes& ProfileCodes1, ProfileCodes& ProfileCodes2,
-               std::uint8_t value);
+// Gives the code of every aim key of either profile the DPI index `value`;
+// returns how many there are. With none the caller says "Please select an
+// AIM Key in Profile!".
+int setAimKeys(ProfileCodes& ProfileCodes1, ProfileCodes& ProfileCodes2, std::uint8_t value);
 
 }  // namespace orva

@@ -20,10 +20,9 @@ MacroAssignment refused(MacroAssignOutcome outcome, std::string code) {
 
 }  // namespace
 
-MacroAssignment AssignMacroToButton(DeviceMacroSlots& slots, MacroBufferLow& low, MacroBufferHigh& high,
-                                    const MacroRecord& macro, MenuTarget target, const ProfileCodes& profile1,
-                                    const ProfileCodes& profile2, int profile, int button,
-                                    const LeftClickRule& keepsLeftClick) {
+MacroAssignment AssignMacroToButton(DeviceMacroSlots& slots, const MacroRecord& macro, MenuTarget target,
+                                    const ProfileCodes& profile1, const ProfileCodes& profile2, int profile,
+                                    int button, const LeftClickRule& keepsLeftClick) {
   ProfileCodes without1 = profile1;
   ProfileCodes without2 = profile2;
   ProfileCodes& own = profile == 1 ? without1 : without2;
@@ -38,7 +37,6 @@ MacroAssignment AssignMacroToButton(DeviceMacroSlots& slots, MacroBufferLow& low
     return refused(MacroAssignOutcome::LeftClickNeeded, std::string(kLeftClickCode));
   }
   slots.store(*slot, macro);
-  slots.RefreshBaseMacroBuf(low, high);
   return {MacroAssignOutcome::Assigned, *slot, code};
 }
 

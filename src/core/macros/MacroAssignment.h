@@ -31,11 +31,10 @@ struct MacroAssignment {
 
 // EEPROM mode. `profile` (1 or 2) and `button` (0..8) name the button; its
 // own code does not count as using a slot. When assigned, the record is in
-// the chosen slot and the slots are back in the macro buffers.
-MacroAssignment AssignMacroToButton(DeviceMacroSlots& slots, MacroBufferLow& low, MacroBufferHigh& high,
-                                    const MacroRecord& macro, MenuTarget target, const ProfileCodes& profile1,
-                                    const ProfileCodes& profile2, int profile, int button,
-                                    const LeftClickRule& keepsLeftClick);
+// the chosen slot (the caller then sets the button's code).
+MacroAssignment AssignMacroToButton(DeviceMacroSlots& slots, const MacroRecord& macro, MenuTarget target,
+                                    const ProfileCodes& profile1, const ProfileCodes& profile2, int profile,
+                                    int button, const LeftClickRule& keepsLeftClick);
 
 // Driver mode: the first entry with the macro's name, else the macro
 // appended as a new entry (refused once 32 entries exist).

@@ -57,6 +57,7 @@ void DeviceMacroSlots::ReadAndRefreshMacro(const MacroBufferLow& low, const Macr
     slots_[slot - 1] = MacroRecord::fromBytes(slotIn(low, high, slot));
     heldByMouse_[slot - 1] = heldByMouse ? std::optional(slots_[slot - 1]) : std::nullopt;
   }
+  stored_ = {};
   CheckMacroContentBuf(slots_);
 }
 
@@ -95,7 +96,9 @@ bool DeviceMacroSlots::takeReferencedFromMouse(HidDevice& device, const ProfileC
 }
 
 void DeviceMacroSlots::RefreshBaseMacroBuf(MacroBufferLow& low, MacroBufferHigh& high) const {
-  for (int slot = 1; slot <= kMacroSlotCount; ++slot) slots_[slot - 1].toBytes(slotIn(low, high, slot));
+  for (int slot = 1; slot <= kMacroSlotCount; ++slot) {
+    if (stored_[slot - 1]) slots_[slot - 1].toBytes(slotIn(low, high, slot));
+  }
 }
 
 std::array<std::string, kMacroSlotCount> DeviceMacroSlots::RefreshMacroName() const {

@@ -73,7 +73,9 @@ class DeviceMacroSlots {
   bool takeReferencedFromMouse(HidDevice& device, const ProfileCodes& profile1, const ProfileCodes& profile2,
                                MacroBufferLow& low, MacroBufferHigh& high);
 
-  // The six slots back into the macro buffers.
+  // The slots stored since they were taken in back into the macro buffers;
+  // the others keep the bytes they came from (a slot whose data failed its
+  // check among them, so that an edit elsewhere does not wipe it).
   void RefreshBaseMacroBuf(MacroBufferLow& low, MacroBufferHigh& high) const;
 
   // The six slot names; empty text for a slot not in use.
@@ -81,7 +83,13 @@ class DeviceMacroSlots {
 
   const MacroSlotRecords& records() const { return slots_; }
   const MacroRecord& slot(int slot) const { return slots_[slot - 1]; }
-  void store(int slot, const MacroRecord& record) { slots_[slot - 1] = record; }
+  void store(int slot, const MacroRecord& record) {
+    slots_[slot - 1] = record;
+    stored_[slot - 1] = true;
+  }
+  // What `other` knows the mouse holds in its slots (after it wrote them),
+  // leaving these records as they are.
+  void takeHeldByMouse(const DeviceMacroSlots& other) { heldByMouse_ = other.heldByMouse_; }
 
   // The apply step: every slot that a code of either profile names and whose
   // record differs from the one the mouse is known to hold is written, name
@@ -92,6 +100,7 @@ class DeviceMacroSlots {
 
  private:
   MacroSlotRecords slots_{};
+  std::array<bool, kMacroSlotCount> stored_{};  // since the last take-in
   std::array<std::optional<MacroRecord>, kMacroSlotCount> heldByMouse_{};
 };
 

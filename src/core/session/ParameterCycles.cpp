@@ -4,6 +4,7 @@
 
 #include "core/io/FileIo.h"
 #include "core/keys/AimKeyRewrite.h"
+#include "core/keys/ProfileKeys.h"
 #include "core/params/Checksum.h"
 #include "core/params/DefaultImages.h"
 #include "core/params/ParamCodec.h"
@@ -188,6 +189,7 @@ void buildApplyImage(ParameterState& state) {
   sealChecksum(state.sections.section(Section::ParameterA));
   state.sections.copyTo(state.DataBuf, Section::ParameterA);
   state.sections.copyTo(state.DataBuf, Section::ParameterB);
+  encodeProfileCodes(state.sections, state.ProfileCodes1, state.ProfileCodes2);
   AIMKeyToDataBuf(state.sections, state.ProfileCodes1, state.ProfileCodes2,
                   AimKeyInputs{state.AimValue, /*EepromMode=*/true, state.model.cb_IsFireContinue});
   sealChecksum(state.sections.section(Section::Profile));
@@ -196,6 +198,10 @@ void buildApplyImage(ParameterState& state) {
   }
   sealChecksum(state.sections.section(Section::FireKey));
   state.sections.copyTo(state.DataBuf, Section::FireKey);
+  state.macroSlots.RefreshBaseMacroBuf(state.macroBufferLow, state.macroBufferHigh);
+  for (int i = 0; i < kFireMacroCount; ++i) {
+    std::ranges::copy(state.fireMacroBlocks[i], state.fireMacroDirectory.begin() + i * kFireMacroBlockSize);
+  }
   std::ranges::copy(state.macroBufferLow, state.DataBuf.begin() + kMacroAreaLow.offset);
   std::ranges::copy(state.macroBufferHigh, state.DataBuf.begin() + kMacroAreaHigh.offset);
   std::ranges::copy(state.fireMacroDirectory, state.DataBuf.begin() + kFireMacroDirectory.offset);

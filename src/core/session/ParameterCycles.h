@@ -99,9 +99,11 @@ std::vector<Section> TakeInImage(ParameterState& state, bool withMacroAndFireAre
 // 2048 when `full`. Ends the command sequence.
 ReadResult readCycle(ParameterState& state, HidDevice& device, bool full);
 
-// The image Apply writes: model → sections (aim keys rewritten, checksums
-// sealed) → DataBuf, with the macro and fire-macro areas as the state holds
-// them. A profile file edited without the mouse is built the same way.
+// The image Apply writes, made from the settings the pages edit: the model
+// and the button codes → sections (aim keys rewritten, checksums sealed) →
+// DataBuf, the macro slots into the macro areas and the fire-macro records
+// into their directory. The only place that makes those bytes; a profile
+// file edited without the mouse is built the same way.
 void buildApplyImage(ParameterState& state);
 
 // Apply: buildApplyImage, then the parameter write, read back and repaired

@@ -93,6 +93,8 @@ MainWindow::MainWindow(const OrgSettings& org, std::unique_ptr<DeviceBackend> ba
     pages_.push_back(page);
   }
   connect(&document_, &Document::changed, this, &MainWindow::documentChanged);
+  connect(&document_, &Document::editRefused, this,
+          [this] { message(programText(ProgramText::EditWhileReplaced, LanguageIndex_)); });
   // The cover: clicks on it go to the window (which is dragged by it), never
   // to the page's controls under it.
   cover_ = new Cover(this);

@@ -57,6 +57,7 @@ void DeviceController::DevTimerTimer() {
 }
 
 void DeviceController::submit(DeviceJobPtr job) {
+  if (job->replacesDocument()) document_.holdEdits(true);
   queue_.push_back(std::move(job));
   startNext();
 }
@@ -83,6 +84,9 @@ void DeviceController::onFinished(DeviceJobPtr job, bool mouseOpen, QString keep
     mouseOpen_ = mouseOpen;
     view_.mouseOpenChanged(mouseOpen_);
   }
+  // What the job brings is taken in now; edits after that (the page shown
+  // after a read among them) go on top of it.
+  if (job->replacesDocument()) document_.holdEdits(false);
   job->finish(*this);
   // A virtual mouse whose memory cannot be kept fails the work as orvactl
   // does: said once (every later job would say it again), and what the mouse

@@ -63,6 +63,9 @@ class DeviceJob {
   virtual ~DeviceJob() = default;
   // For logs and for tests that wait for a kind of job.
   virtual QString name() const = 0;
+  // What it brings replaces every setting of the document (a read, a
+  // whole-image write): edits are held from its submission to its end.
+  virtual bool replacesDocument() const { return false; }
   // UI thread, when the job is next: takes what it works on from the
   // document as it is then, after every earlier job and edit.
   virtual void start(const Document&) {}

@@ -21,10 +21,17 @@ bool Document::differsOnlyInActiveProfile() const {
   return shown == held_;
 }
 
-void Document::edit(const std::function<void(ParameterState&)>& change) {
+bool Document::edit(const std::function<void(ParameterState&)>& change) {
+  if (editsHeld()) {
+    emit editRefused();
+    return false;
+  }
   change(params_);
   emit changed();
+  return true;
 }
+
+void Document::holdEdits(bool held) { editHolds_ += held ? 1 : -1; }
 
 void Document::setActiveProfile(int profile) {
   if (ActiveProfile_ == profile) return;
@@ -48,11 +55,7 @@ void Document::takeRead(const ParameterState& read) {
 }
 
 void Document::takeApplied(const ParameterState& applied, ApplyOutcome outcome) {
-  params_.DataBuf = applied.DataBuf;
-  params_.sections = applied.sections;
-  params_.macroBufferLow = applied.macroBufferLow;
-  params_.macroBufferHigh = applied.macroBufferHigh;
-  params_.macroSlots = applied.macroSlots;
+  params_.macroSlots.takeHeldByMouse(applied.macroSlots);
   params_.mouseImage = applied.mouseImage;
   wrote(applied, outcome == ApplyOutcome::Written,
         outcome == ApplyOutcome::DeviceFailed || outcome == ApplyOutcome::NotTaken);
@@ -82,7 +85,8 @@ void Document::wrote(const ParameterState& sent, bool complete, bool begun) {
 }
 
 Document::Settings Document::settingsOf(const ParameterState& state) {
-  return {state.model, state.ProfileCodes1, state.ProfileCodes2, state.fireMacroBlocks};
+  return {state.model,   state.ProfileCodes1,          state.ProfileCodes2,
+          state.AimValue, state.macroSlots.records(), state.fireMacroBlocks};
 }
 
 }  // namespace orva::gui

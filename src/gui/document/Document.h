@@ -34,8 +34,15 @@ class Document : public QObject {
   // It does so only because the profile shown is not the mouse's active one.
   bool differsOnlyInActiveProfile() const;
 
-  // A page's edit: `change` edits the working copy, then `changed` follows.
-  void edit(const std::function<void(ParameterState&)>& change);
+  // A page's edit: `change` edits the settings, then `changed` follows.
+  // While edits are held it is refused instead: nothing changes, false is
+  // returned and `editRefused` says so.
+  bool edit(const std::function<void(ParameterState&)>& change);
+  // A read or a whole-image write is waiting or running: what it brings
+  // replaces every setting, so an edit made meanwhile would be lost. Held
+  // and released once per such job.
+  void holdEdits(bool held);
+  bool editsHeld() const { return editHolds_ > 0; }
   void setActiveProfile(int profile);
 
   // No mouse: `defaults` are shown and there is nothing to compare with.
@@ -43,9 +50,8 @@ class Document : public QObject {
   // A read replaces everything with what the mouse holds; the active
   // profile follows the key mode it read.
   void takeRead(const ParameterState& read);
-  // An apply changes only what its rewrite changed: the image, its
-  // sections, the macro slots and areas and the known memory; edits made
-  // while it ran stay.
+  // An apply leaves the settings as the pages have them now, edits made
+  // while it ran among them; it only tells what the mouse now holds.
   void takeApplied(const ParameterState& applied, ApplyOutcome outcome);
   // What the mouse holds is no longer known (its memory could not be kept).
   void forgetMouse();
@@ -54,6 +60,7 @@ class Document : public QObject {
 
  signals:
   void changed();
+  void editRefused();
 
  private:
   // What Apply writes of the settings the pages edit.
@@ -61,6 +68,8 @@ class Document : public QObject {
     ParamModel model;
     ProfileCodes ProfileCodes1;
     ProfileCodes ProfileCodes2;
+    std::uint8_t AimValue = 0;
+    MacroSlotRecords macroSlots{};
     std::array<FireMacroBlock, kFireMacroCount> fireMacroBlocks{};
     bool operator==(const Settings&) const = default;
   };
@@ -75,6 +84,7 @@ class Document : public QObject {
   int ActiveProfile_ = 1;
   std::optional<LedType> LedType_;
   MouseHolds mouseHolds_ = MouseHolds::Nothing;
+  int editHolds_ = 0;
   Settings held_;  // while Known: what the mouse holds
 };
 

@@ -22,7 +22,9 @@ constexpr const char* kTable[3][kTexts] = {
      "Number of LEDs",
      "%1 already exists. Replace it?",
      "Replace",
-     "Options"},
+     "Options",
+     "The mouse is being read or written, and what it brings replaces every setting: the change was not made. "
+     "Make it again once the loading window has gone."},
     {"(макросов пока нет: создайте их на странице «Макросы»)",
      "Не применять",
      "Мышь ещё не получила ваши изменения. Применить их перед закрытием?",
@@ -38,7 +40,9 @@ constexpr const char* kTable[3][kTexts] = {
      "Число светодиодов",
      "%1 уже существует. Заменить?",
      "Заменить",
-     "Параметры"},
+     "Параметры",
+     "Мышь сейчас читается или записывается, и полученное заменит все настройки: изменение не внесено. "
+     "Повторите его, когда окно загрузки исчезнет."},
     {"（尚無巨集：請先在「巨集」頁建立）",
      "放棄",
      "滑鼠尚未儲存您的變更。關閉前要套用嗎？",
@@ -53,7 +57,8 @@ constexpr const char* kTable[3][kTexts] = {
      "LED 數量",
      "%1 已存在。要取代它嗎？",
      "取代",
-     "選項"},
+     "選項",
+     "正在讀取或寫入滑鼠，其結果會取代所有設定：此變更未套用。請在載入視窗消失後再做一次。"},
 };
 
 }  // namespace

@@ -22,6 +22,7 @@ enum class ProgramText {
   AskReplaceFile,        // %1: a file an export would replace
   Replace,               // its answer
   MacroOptions,          // the heading of the macro page's options
+  EditWhileReplaced,     // an edit refused while a read or a whole-image write runs
   kCount
 };
 

@@ -59,10 +59,10 @@ TEST(Document, AnApplyKeepsEditsMadeWhileItRan) {
     document.takeRead(defaults());
     document.edit(toggleMidPress);  // what Apply sends
     ParameterState applied = document.params();
-    applied.DataBuf[0] ^= 0xFF;  // what the rewrite changed
+    applied.mouseImage = applied.DataBuf;  // what the apply learnt of the mouse
     document.edit([](ParameterState& s) { s.model.edt_FireTime = 77; });  // while it ran
     document.takeApplied(applied, c.outcome);
-    EXPECT_EQ(document.params().DataBuf, applied.DataBuf);
+    EXPECT_EQ(document.params().mouseImage, applied.mouseImage);
     EXPECT_EQ(document.params().model.edt_FireTime, 77);
     EXPECT_NE(document.params().model.cb_MidPress, defaults().model.cb_MidPress);
     EXPECT_TRUE(document.differsFromMouse());  // the later edit is not on the mouse

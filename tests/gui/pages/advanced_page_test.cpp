@@ -158,7 +158,7 @@ TEST_F(Advanced, AimSliderOnlyWhileAButtonIsAnAimKey) {
   auto* slider = rig.find<SkinnedSlider>("slider_DPI8");
   const auto aimKey = [this](int profile, const char* code) {
     rig.document.edit([profile, code](ParameterState& s) {
-      storeKeyCode(s.sections, profile == 1 ? s.ProfileCodes1 : s.ProfileCodes2, profile, 4, code);
+      setKeyCode(profile == 1 ? s.ProfileCodes1 : s.ProfileCodes2, 4, code);
     });
   };
   for (const int profile : {1, 2}) {
@@ -187,7 +187,7 @@ TEST_F(Advanced, AimSliderOnlyWhileAButtonIsAnAimKey) {
 
 TEST_F(Advanced, AimKeysShowTheirValueAndTakeTheNewOne) {
   rig.document.takeRead(test::readState([](ParameterState& s) {
-    storeKeyCode(s.sections, s.ProfileCodes1, 1, 3, "0A0300");
+    setKeyCode(s.ProfileCodes1, 3, "0A0300");
     s.AimValue = 3;
   }));
   EXPECT_EQ(rig.find<SkinnedSlider>("slider_DPI8")->position(), 3);

@@ -306,12 +306,12 @@ TEST(MainWindowWithMouse, LoadWritesTheFileAndSaveWritesTheMouse) {
   ASSERT_TRUE(writeFileAtomically(folder / "two.bin", image, error)) << error;
   w.controller().submit(WriteImageJob::profile(folder / "two.bin"));
   ASSERT_TRUE(rig.waitFor("load"));
-  EXPECT_TRUE(WindowRig::messages().isEmpty());
+  EXPECT_TRUE(WindowRig::messages().isEmpty()) << WindowRig::messageTexts().join("|").toStdString();
   EXPECT_TRUE(std::equal(image.begin(), image.end(), rig.mouse->memory().begin()));
 
   w.controller().submit(std::make_shared<SaveJob>(folder / "saved"));
   ASSERT_TRUE(rig.waitFor("save"));
-  EXPECT_TRUE(WindowRig::messages().isEmpty());  // a save that worked says nothing
+  EXPECT_TRUE(WindowRig::messages().isEmpty()) << WindowRig::messageTexts().join("|").toStdString();  // a save that worked says nothing
   EXPECT_FALSE(w.covered());
   const auto saved = readWholeFile(folder / "saved.bin", error, kImageSize);
   ASSERT_TRUE(saved) << error;

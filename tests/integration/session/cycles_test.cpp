@@ -62,9 +62,15 @@ TEST_F(Cycles, ParametersOnlyReadTakesBytes0To254AndLeavesTheRestFF) {
   EXPECT_TRUE(std::all_of(cycles.DataBuf.begin() + 255, cycles.DataBuf.end(), [](auto b) { return b == 0xFF; }));
   EXPECT_TRUE(std::ranges::all_of(cycles.macroBufferLow, [](auto b) { return b == 0x42; }));
 
-  // The next apply puts the macro and fire buffers back before writing.
+  // The next apply puts the macro slots and fire records back before writing.
+  MacroRecord kept;
+  kept.name.fill(0x42);
+  kept.data.fill(0x42);
+  cycles.macroSlots.store(1, kept);
+  cycles.fireMacroBlocks[9].fill(0x24);
   ASSERT_EQ(DownloadParameter(cycles, rig.device).outcome, ApplyOutcome::Written);
   EXPECT_EQ(cycles.DataBuf[300], 0x42);
+  EXPECT_EQ(cycles.DataBuf[1496], 0x24);
 }
 
 TEST_F(Cycles, FullReadTakesTheMacroAndFireAreas) {
@@ -119,7 +125,7 @@ TEST_F(Cycles, ApplyWritesTheParameterBytesOnlyAndReadsThemBack) {
 
 TEST_F(Cycles, ApplyAlsoWritesALoadedFireDirectory) {
   cycles.FireDirectoryLoaded = true;
-  cycles.fireMacroDirectory[5] = 0x77;
+  cycles.fireMacroBlocks[0][5] = 0x77;
   EXPECT_EQ(DownloadParameter(cycles, rig.device).outcome, ApplyOutcome::Written);
   EXPECT_EQ(commandRuns(), (Runs{{1, 1}, {3, 1}, {6, 1}, {7, 43}, {4, 1}, {5, 43}, {6, 1}, {7, 43}, {8, 1}, {2, 1}}));
   EXPECT_EQ(rig.mouse->memory()[1285], 0x77);

@@ -18,30 +18,26 @@ std::string bytesAt(const ParamSections& s, int address) {
   return BytesToCodeText({s.at(address), s.at(address + 1), s.at(address + 2)});
 }
 
-TEST(StoreKeyCode, PutsTextAndBytesAtTheButtonsSlot) {
+TEST(SetKeyCode, KeepsTheTextAndTheEncoderPutsItsBytesAtTheButtonsSlot) {
   ParamSections sections;
   ProfileCodes codes1, codes2;
-  ASSERT_TRUE(storeKeyCode(sections, codes1, 1, 0, "070000"));
-  ASSERT_TRUE(storeKeyCode(sections, codes2, 2, 8, "0e07ab"));
+  ASSERT_TRUE(setKeyCode(codes1, 0, "070000"));
+  ASSERT_TRUE(setKeyCode(codes2, 8, "0e07ab"));
   EXPECT_EQ(codes1[0], "070000");
   EXPECT_EQ(codes2[8], "0E07AB");
+  encodeProfileCodes(sections, codes1, codes2);
   EXPECT_EQ(bytesAt(sections, kProfile1Button1), "070000");
   EXPECT_EQ(bytesAt(sections, kProfile2Button1 + 3 * 8), "0E07AB");
-  EXPECT_EQ(bytesAt(sections, kProfile1Button1 + 3 * 8), "000000");  // profile 1 button 9 untouched
+  EXPECT_EQ(bytesAt(sections, kProfile1Button1 + 3 * 8), "000000");  // no code yet: bytes untouched
 }
 
-TEST(StoreKeyCode, RefusesBadInputAndChangesNothing) {
-  ParamSections sections;
+TEST(SetKeyCode, RefusesBadInputAndChangesNothing) {
   ProfileCodes codes;
   codes.fill("010100");
-  const ParamSections before = sections;
-  EXPECT_FALSE(storeKeyCode(sections, codes, 1, 0, "07000"));
-  EXPECT_FALSE(storeKeyCode(sections, codes, 1, 0, "ZZ0000"));
-  EXPECT_FALSE(storeKeyCode(sections, codes, 0, 0, "070000"));
-  EXPECT_FALSE(storeKeyCode(sections, codes, 3, 0, "070000"));
-  EXPECT_FALSE(storeKeyCode(sections, codes, 1, -1, "070000"));
-  EXPECT_FALSE(storeKeyCode(sections, codes, 1, 9, "070000"));
-  EXPECT_EQ(sections, before);
+  EXPECT_FALSE(setKeyCode(codes, 0, "07000"));
+  EXPECT_FALSE(setKeyCode(codes, 0, "ZZ0000"));
+  EXPECT_FALSE(setKeyCode(codes, -1, "070000"));
+  EXPECT_FALSE(setKeyCode(codes, 9, "070000"));
   EXPECT_EQ(codes[0], "010100");
 }
 
@@ -82,10 +78,7 @@ class AimRewrite : public ::testing::Test {
     codes1[3] = "0A0000";
     codes2[6] = "0AFF00";
     codes2[2] = "060121";  // a macro, whatever its name
-    for (int profile = 1; profile <= 2; ++profile) {
-      ProfileCodes& codes = profile == 1 ? codes1 : codes2;
-      for (int b = 0; b < kButtons; ++b) ASSERT_TRUE(storeKeyCode(sections, codes, profile, b, codes[b]));
-    }
+    encodeProfileCodes(sections, codes1, codes2);
   }
   ParamSections sections;
   ProfileCodes codes1, codes2;

@@ -123,23 +123,19 @@ TEST_F(Levels, StoredUnsetLevelIsWrittenBackAsUnset) {
 }
 
 TEST_F(Levels, AimValueGoesToEveryAimKeyOfBothProfiles) {
-  ASSERT_TRUE(storeKeyCode(sections, codes1, 1, 3, "0A0300"));
-  ASSERT_TRUE(storeKeyCode(sections, codes2, 2, 8, "0A0300"));
+  ASSERT_TRUE(setKeyCode(codes1, 3, "0A0300"));
+  ASSERT_TRUE(setKeyCode(codes2, 8, "0A0300"));
   EXPECT_EQ(RefreshAIMKey(codes1, codes2), 3);
 
-  EXPECT_EQ(setAimKeys(sections, codes1, codes2, 11), 2);
+  EXPECT_EQ(setAimKeys(codes1, codes2, 11), 2);
   EXPECT_EQ(codes1[3], "0A0B00");
   EXPECT_EQ(codes2[8], "0A0B00");
-  EXPECT_EQ(sections.at(64 + 3 * 3 + 1), 11);
-  EXPECT_EQ(sections.at(64 + 27 + 3 * 8 + 1), 11);
   EXPECT_EQ(RefreshAIMKey(codes1, codes2), 11);
 }
 
 TEST_F(Levels, WithoutAimKeysNothingChanges) {
-  const ParamSections before = sections;
   const ProfileCodes codesBefore = codes1;
-  EXPECT_EQ(setAimKeys(sections, codes1, codes2, 5), 0);
-  EXPECT_EQ(sections, before);
+  EXPECT_EQ(setAimKeys(codes1, codes2, 5), 0);
   EXPECT_EQ(codes1, codesBefore);
 }
 

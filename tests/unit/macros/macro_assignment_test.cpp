@@ -29,12 +29,10 @@ class Assignment : public ::testing::Test {
  protected:
   MacroAssignment assign(const MacroRecord& macro, int profile, int button,
                          MenuTarget target = MenuTarget::MainPage) {
-    return AssignMacroToButton(slots, low, high, macro, target, p1, p2, profile, button, kKeepsLeftClick);
+    return AssignMacroToButton(slots, macro, target, p1, p2, profile, button, kKeepsLeftClick);
   }
 
   DeviceMacroSlots slots;
-  MacroBufferLow low{};
-  MacroBufferHigh high{};
   ProfileCodes p1{"010100", "010200", "010400", "010800", "011000", "070000", "080000", "050000", "000000"};
   ProfileCodes p2 = p1;
 };
@@ -47,10 +45,6 @@ TEST_F(Assignment, TakesTheNextSlotAndBuildsTheCodeFromTheStopMode) {
   EXPECT_EQ(result.slot, 2);
   EXPECT_EQ(result.code, "0E0221");
   EXPECT_EQ(slots.slot(2), macro);
-  // Image 512..767 holds the slot.
-  std::array<std::uint8_t, 256> bytes;
-  macro.toBytes(bytes);
-  EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), low.begin() + 256));
 }
 
 TEST_F(Assignment, TheButtonsOwnOldMacroDoesNotHoldItsSlot) {
@@ -82,8 +76,6 @@ TEST_F(Assignment, RefusalsLeaveTheSlotsAlone) {
     EXPECT_EQ(result.code, "010100");
   }
   EXPECT_EQ(slots.records(), MacroSlotRecords{});
-  EXPECT_EQ(low, MacroBufferLow{});
-  EXPECT_EQ(high, MacroBufferHigh{});
 }
 
 TEST(DriverAssignment, AppendsOnceThenReusesTheEntryOfTheSameName) {

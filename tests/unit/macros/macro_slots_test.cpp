@@ -103,9 +103,11 @@ TEST(MacroSlots, CheckMacroContentBufRules) {
   }
 }
 
-TEST(MacroSlots, RefreshBaseMacroBufPutsEachSlotBackInItsPlace) {
+TEST(MacroSlots, RefreshBaseMacroBufPutsEachStoredSlotBackInItsPlace) {
   Buffers buffers;
   DeviceMacroSlots slots;
+  slots.ReadAndRefreshMacro(buffers.low, buffers.high, false);
+  slots.store(2, MacroRecord{});  // stored before the next take-in: not written back
   slots.ReadAndRefreshMacro(buffers.low, buffers.high, false);
   MacroRecord record;
   record.name = *MacroNameStrToUnicode("X");
@@ -123,6 +125,22 @@ TEST(MacroSlots, RefreshBaseMacroBufPutsEachSlotBackInItsPlace) {
   EXPECT_EQ(buffers.low, low);
   EXPECT_EQ(buffers.high, high);
   EXPECT_EQ(slots.RefreshMacroName(), (std::array<std::string, 6>{"", "", "X", "", "", "X"}));
+}
+
+TEST(MacroSlots, ASlotWhoseDataFailedItsCheckKeepsItsBytesUntilStored) {
+  Buffers buffers;
+  Bytes bad = storedBytes(0x01, {0xA1, 0x21});
+  bad.back() ^= 0x01;  // its checksum is wrong
+  buffers.fillSlot(1, bad);
+  const Buffers taken = buffers;
+  DeviceMacroSlots slots;
+  slots.ReadAndRefreshMacro(buffers.low, buffers.high, false);
+  ASSERT_EQ(slots.slot(1).data, MacroData{});  // the program does not play it
+  slots.RefreshBaseMacroBuf(buffers.low, buffers.high);
+  EXPECT_EQ(buffers.low, taken.low);
+  slots.store(1, slots.slot(1));
+  slots.RefreshBaseMacroBuf(buffers.low, buffers.high);
+  EXPECT_TRUE(std::all_of(buffers.low.begin() + 32, buffers.low.begin() + 256, [](auto b) { return b == 0; }));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@ namespace orva::gui {
 class ReadJob final : public DeviceJob {
  public:
   QString name() const override { return "read"; }
+  bool replacesDocument() const override { return true; }
   void start(const Document& document) override;
   void run(JobContext& context) override;
   void finish(JobHost& host) override;

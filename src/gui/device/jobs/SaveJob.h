@@ -12,6 +12,7 @@ class SaveJob final : public DeviceJob {
  public:
   explicit SaveJob(std::filesystem::path chosen) : chosen_(std::move(chosen)) {}
   QString name() const override { return "save"; }
+  bool replacesDocument() const override { return true; }
   void start(const Document& document) override;
   void run(JobContext& context) override;
   void finish(JobHost& host) override;

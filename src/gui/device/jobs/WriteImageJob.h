@@ -22,6 +22,7 @@ class WriteImageJob final : public DeviceJob {
   static std::shared_ptr<WriteImageJob> profile(std::filesystem::path file);
 
   QString name() const override { return profile_ ? "load" : "default"; }
+  bool replacesDocument() const override { return true; }
   void start(const Document& document) override;
   void run(JobContext& context) override;
   void finish(JobHost& host) override;

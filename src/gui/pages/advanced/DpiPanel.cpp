@@ -170,7 +170,7 @@ void DpiPanel::levelReleased(int level, int position) {
 void DpiPanel::aimReleased(int position) {
   document().edit([position](ParameterState& s) {
     s.AimValue = static_cast<std::uint8_t>(position);
-    setAimKeys(s.sections, s.ProfileCodes1, s.ProfileCodes2, s.AimValue);
+    setAimKeys(s.ProfileCodes1, s.ProfileCodes2, s.AimValue);
   });
 }
 

@@ -7,6 +7,7 @@
 #include "core/skin/ControlExpansion.h"
 #include "core/skin/Languages.h"
 #include "gui/dialogs/AssemblyKeyDialog.h"
+#include "gui/dialogs/DialogFrame.h"
 #include "gui/widgets/ProgramTexts.h"
 #include "gui/widgets/SkinPictures.h"
 #include "gui/widgets/SkinStyle.h"
@@ -87,9 +88,11 @@ void ProfilePage::openAssemblyDialog() {
   // over the profile's last left click.
   const int profile = document().ActiveProfile();
   const int button = SelectedKey_;
-  connect(dialog, &AssemblyKeyDialog::confirmed, this, [this, profile, button](const QString&, const QString& code) {
-    assign(profile, button, code.toStdString(), /*keepLeftClick=*/false);
-  });
+  connect(dialog, &AssemblyKeyDialog::confirmed, this,
+          [this, dialog, profile, button](const QString&, const QString& code) {
+            // Refused while the mouse is read: the dialog stays for another try.
+            if (!assign(profile, button, code.toStdString(), /*keepLeftClick=*/false)) dialog->frame()->keepOpen();
+          });
   dialog->open();
 }
 
@@ -99,24 +102,20 @@ void ProfilePage::assignMacro(int index) {
   const MacroRecord& macro = services().macros.record(index);
   MacroAssignment done;
   document().edit([&](ParameterState& s) {
-    done = AssignMacroToButton(s.macroSlots, s.macroBufferLow, s.macroBufferHigh, macro, MenuTarget::MainPage,
-                               s.ProfileCodes1, s.ProfileCodes2, profile, button, keepsLeftClick);
-    if (done.outcome == MacroAssignOutcome::Assigned) {
-      storeKeyCode(s.sections, profileCodes(s, profile), profile, button, done.code);
-    }
+    done = AssignMacroToButton(s.macroSlots, macro, MenuTarget::MainPage, s.ProfileCodes1, s.ProfileCodes2, profile,
+                               button, keepsLeftClick);
+    if (done.outcome == MacroAssignOutcome::Assigned) setKeyCode(profileCodes(s, profile), button, done.code);
   });
   if (done.outcome == MacroAssignOutcome::LeftClickNeeded) services().message("Str108");
 }
 
-void ProfilePage::assign(int profile, int key, const std::string& code, bool keepLeftClick) {
+bool ProfilePage::assign(int profile, int key, const std::string& code, bool keepLeftClick) {
   const int button = key - 1;
   if (keepLeftClick && !keepsLeftClick(profileCodes(document().params(), profile), button, code)) {
     services().message("Str108");
-    return;
+    return true;  // answered: the menu's choice is not taken
   }
-  document().edit([&](ParameterState& s) {
-    storeKeyCode(s.sections, profileCodes(s, profile), profile, button, code);
-  });
+  return document().edit([&](ParameterState& s) { setKeyCode(profileCodes(s, profile), button, code); });
 }
 
 void ProfilePage::closePopups() { menu_->close(); }

@@ -41,8 +41,9 @@ class ProfilePage : public WindowPage {
   // ShowPnlMain_OnClick: the menu for button `n`.
   void openMenu(int n);
   // Gives button `button` (1..9) of profile `profile` `code`; through the
-  // menus a profile must keep a left click (Str108 otherwise).
-  void assign(int profile, int button, const std::string& code, bool keepLeftClick);
+  // menus a profile must keep a left click (Str108 otherwise). False when
+  // the document refused the edit (a read runs).
+  bool assign(int profile, int button, const std::string& code, bool keepLeftClick);
   // LB_NameClick: library macro `index` into a device slot, and the button
   // refers to the slot. Without a free slot nothing happens.
   void assignMacro(int index);
