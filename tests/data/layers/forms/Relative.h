@@ -1,0 +1,3 @@
+#pragma once
+#include "../ui/app/App.h"
+#include "./Near.h"

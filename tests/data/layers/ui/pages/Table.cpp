@@ -1,0 +1,2 @@
+#include "ui/pages/one/One.h"
+#include "ui/pages/two/Two.h"
