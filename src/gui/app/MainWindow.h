@@ -24,7 +24,7 @@
 #include "gui/device/DeviceController.h"
 #include "gui/device/DeviceView.h"
 #include "gui/document/Document.h"
-#include "gui/pages/PageTable.h"
+#include "gui/app/PageTable.h"
 #include "gui/widgets/ProgramTexts.h"
 #include "gui/widgets/CaptionRoller.h"
 #include "gui/widgets/Cover.h"

@@ -1,4 +1,4 @@
-#include "gui/pages/PageTable.h"
+#include "gui/app/PageTable.h"
 
 #include "gui/pages/advanced/AdvancedPage.h"
 #include "gui/pages/led/LedPage.h"

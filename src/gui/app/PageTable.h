@@ -1,6 +1,6 @@
 #pragma once
 // The pages of the main window, in one table: a new page is a folder under
-// pages/ and a row here.
+// gui/pages/ and a row here.
 
 #include <functional>
 #include <vector>
