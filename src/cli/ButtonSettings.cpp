@@ -2,7 +2,7 @@
 
 #include "core/keys/KeyCode.h"
 #include "core/keys/ProfileKeys.h"
-#include "core/macros/MacroAssignment.h"
+#include "core/session/SettingEdits.h"
 
 namespace orva::cli {
 
@@ -16,22 +16,18 @@ bool sameFunction(const KeyCode& a, const KeyCode& b) { return a == b || (a[0] =
 
 bool isMacroReference(const KeyCode& code) { return code[0] == kTypeMacro || code[0] == kTypeMacroUntilRelease; }
 
-// The library macro goes to a device slot as the main page's menu puts it.
-std::string assignMacro(ParameterState& state, int profile, int button, const MacroRecord& macro,
-                        const SettingsContext& context) {
-  const MacroAssignment done =
-      AssignMacroToButton(state.macroSlots, macro, MenuTarget::MainPage, state.ProfileCodes1, state.ProfileCodes2,
-                          profile, button, keepsLeftClick);
-  switch (done.outcome) {
-    case MacroAssignOutcome::Assigned:
-      setKeyCode(profileCodes(state, profile), button, done.code);
+// Why an assignment was refused, in words.
+std::string refusalText(EditRefusal refusal, const SettingsContext& context) {
+  switch (refusal) {
+    case EditRefusal::None:
       return {};
-    case MacroAssignOutcome::LeftClickNeeded:
+    case EditRefusal::KeepLeftClick:
       return context.naming.text(kKeepLeftClickText);
-    case MacroAssignOutcome::NoFreeSlot:
-      break;
+    case EditRefusal::NoFreeMacroSlot:
+      return "no device macro slot is free: all six hold the macros of other buttons";
+    default:
+      return "that is no code of a button";
   }
-  return "no device macro slot is free: all six hold the macros of other buttons";
 }
 
 }  // namespace
@@ -46,14 +42,14 @@ std::string assignButton(ParameterState& state, int profile, int button, std::st
   }
   if (!code) {
     if (context.libraryMacro) {
-      if (const auto macro = context.libraryMacro(value)) return assignMacro(state, profile, button, *macro, context);
+      if (const auto macro = context.libraryMacro(value)) {
+        return refusalText(assignLibraryMacro(state, profile, button, *macro), context);
+      }
     }
     return "that is no function's name as the window shows it (such as \"Right Click\", \"DPI +\", \"Ctrl+A\"), "
            "no macro of the library and no code of six hex digits";
   }
-  if (!keepsLeftClick(profileCodes(state, profile), button, *code)) return context.naming.text(kKeepLeftClickText);
-  setKeyCode(profileCodes(state, profile), button, *code);
-  return {};
+  return refusalText(orva::assignButton(state, profile, button, *code), context);
 }
 
 std::string buttonValue(const ParameterState& state, int profile, int button, const std::string& name,

@@ -7,11 +7,11 @@
 #include "cli/SettingValues.h"
 #include "core/fire/FireKeySettings.h"
 #include "core/keys/AimKeyRewrite.h"
-#include "core/keys/LongPressOptions.h"
 #include "core/keys/ProfileKeys.h"
 #include "core/lighting/DpiLevels.h"
 #include "core/lighting/LedEffects.h"
 #include "core/session/ButtonNames.h"
+#include "core/session/SettingEdits.h"
 
 namespace orva::cli {
 
@@ -126,13 +126,13 @@ std::vector<NamedSetting> dpiSettings() {
   settings.push_back({"dpi.count", range(kMinDpiCount, kMaxDpiCount), std::nullopt,
                       readRange(kMinDpiCount, kMaxDpiCount),
                       [](ParameterState& s, int count) {
-                        cb_CPIStepChange(s.model, count);  // the highest level in use becomes the active one
+                        setDpiCount(s, count);  // the highest level in use becomes the active one
                         return std::string();
                       },
                       [](const ParameterState& s) { return comboText(s.model.cb_CPIStep, kMinDpiCount); }});
   settings.push_back({"dpi.active", "1..dpi.count", std::nullopt, readRange(1, kMaxDpiCount),
                       [](ParameterState& s, int level) -> std::string {
-                        if (CurrentDPI_OnClick(s.model, level)) return {};
+                        if (setActiveDpi(s, level) == EditRefusal::None) return {};
                         const int count = dpiCount(s.model);
                         return std::to_string(count) + " levels are in use (dpi.count): it takes " + range(1, count);
                       },
@@ -140,7 +140,7 @@ std::vector<NamedSetting> dpiSettings() {
   for (int k = 0; k < kDpiLevels; ++k) {
     settings.push_back({"dpi.level" + std::to_string(k + 1), kDpiTakes, std::nullopt, readDpi,
                         [k](ParameterState& s, int index) {
-                          s.model.cb_CPI[k] = index;
+                          setDpiLevel(s, k + 1, index);
                           return std::string();
                         },
                         [k](const ParameterState& s) { return dpiText(s.model.cb_CPI[k]); }});
@@ -153,18 +153,16 @@ std::vector<NamedSetting> dpiSettings() {
                           return ((*c)[0] << 16) | ((*c)[1] << 8) | (*c)[2];
                         },
                         [k](ParameterState& s, int rgb) {
-                          s.model.edt_CPIColor[k] = {(rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF};
+                          setDpiColour(s, k + 1, {(rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF});
                           return std::string();
                         },
                         [k](const ParameterState& s) { return colourText(s.model.edt_CPIColor[k]); }});
   }
   settings.push_back({"dpi.aim", kDpiTakes, std::nullopt, readDpi,
                       [](ParameterState& s, int index) -> std::string {
-                        const auto value = static_cast<std::uint8_t>(index);
-                        if (!setAimKeys(s.ProfileCodes1, s.ProfileCodes2, value)) {
+                        if (setAimValue(s, static_cast<std::uint8_t>(index)) == EditRefusal::NoAimKey) {
                           return std::string(kNoAimKey);
                         }
-                        s.AimValue = value;
                         return {};
                       },
                       [](const ParameterState& s) -> std::optional<std::string> {
@@ -181,7 +179,7 @@ std::vector<NamedSetting> ledSettings() {
   settings.push_back({"led.kind", "streamer, two-colour, sync, breathing (or MCULED, RBLED, SyncLED, BreLED)",
                       std::nullopt, readChoice(kLedKinds),
                       [](ParameterState& s, int kind) {
-                        chooseLedKind(s.model, static_cast<LedType>(kind));  // mode 2 of a kind that has modes
+                        setLedKind(s, static_cast<LedType>(kind));  // mode 2 of a kind that has modes
                         return std::string();
                       },
                       [](const ParameterState& s) { return kindText(s.model.ledType); }});
@@ -195,8 +193,9 @@ std::vector<NamedSetting> ledSettings() {
                         return bits;
                       },
                       [](ParameterState& s, int bits) -> std::string {
-                        if (s.model.ledType != LedType::MCULED) return notForThisKind(s, "modes", "streamer");
-                        for (int k = 0; k < kLedModeItems; ++k) TLRefreshMCULEDMode(s.model, k + 1, (bits >> k) & 1);
+                        LedModeSet enabled{};
+                        for (int k = 0; k < kLedModeItems; ++k) enabled[k] = (bits >> k) & 1;
+                        if (setLedModes(s, enabled) != EditRefusal::None) return notForThisKind(s, "modes", "streamer");
                         return {};
                       },
                       [](const ParameterState& s) -> std::optional<std::string> {
@@ -205,11 +204,7 @@ std::vector<NamedSetting> ledSettings() {
                       }});
   settings.push_back({"led.mode", range(1, kLedModeItems), std::nullopt, readRange(1, kLedModeItems),
                       [](ParameterState& s, int mode) -> std::string {
-                        if (s.model.ledType == LedType::MCULED) {
-                          chooseStreamerMode(s.model, mode);
-                        } else if (s.model.ledType == LedType::RBLED) {
-                          chooseTwoColourMode(s.model, mode);
-                        } else {
+                        if (setLedMode(s, mode) != EditRefusal::None) {
                           return notForThisKind(s, "mode", "streamer or two-colour");
                         }
                         return {};
@@ -221,8 +216,7 @@ std::vector<NamedSetting> ledSettings() {
                       }});
   settings.push_back({"led.speed", range(0, kMaxLedSpeedStep), std::nullopt, readRange(0, kMaxLedSpeedStep),
                       [](ParameterState& s, int step) -> std::string {
-                        if (s.model.ledType != LedType::MCULED) return notForThisKind(s, "speed", "streamer");
-                        s.model.edt_MCULEDCrtStep = step;
+                        if (setLedSpeed(s, step) != EditRefusal::None) return notForThisKind(s, "speed", "streamer");
                         return {};
                       },
                       [](const ParameterState& s) -> std::optional<std::string> {
@@ -250,13 +244,6 @@ std::vector<NamedSetting> ledSettings() {
 
 constexpr int kContinuous = 0;  // fire.shots read: continuous fire
 
-// The long-press options as the window's labels toggle them.
-enum LongPress { kNoLongPress, kMiddleButton = 1, kDpiButton = 2, kGunKey = 3 };
-
-void setLongPress(ParamModel& model, int option, bool on) {
-  if (longPressOption(model, option) != on) IB_ComboKeyClick(model, option);
-}
-
 std::vector<NamedSetting> fireAndPressSettings() {
   using fire::kFireKeyPauseRule;
   using fire::kFireKeyShotsRule;
@@ -269,9 +256,7 @@ std::vector<NamedSetting> fireAndPressSettings() {
                                                                  kFireKeyShotsRule.maximum);
                       },
                       [](ParameterState& s, int shots) {
-                        // The shot count is typed only while continuous fire is off.
-                        if (s.model.cb_IsFireContinue != (shots == kContinuous)) fire::lbl_FireContinueClick(s.model);
-                        if (shots != kContinuous) fire::setFireKeyShots(s.model, shots);
+                        setFireShots(s, shots == kContinuous ? std::nullopt : std::optional(shots));
                         return std::string();
                       },
                       [](const ParameterState& s) {
@@ -280,16 +265,17 @@ std::vector<NamedSetting> fireAndPressSettings() {
   settings.push_back({"fire.pause", range(kFireKeyPauseRule.minimum, kFireKeyPauseRule.maximum), std::nullopt,
                       readRange(kFireKeyPauseRule.minimum, kFireKeyPauseRule.maximum),
                       [](ParameterState& s, int pause) {
-                        s.model.edt_FireTime = pause;
+                        setFirePause(s, pause);
                         return std::string();
                       },
                       [](const ParameterState& s) { return std::to_string(s.model.edt_FireTime); }});
   // Holding the middle button or the DPI button switches profiles, never both.
   settings.push_back({"longpress", "middle, dpi, none", std::nullopt,
-                      readChoice({{"none", kNoLongPress}, {"middle", kMiddleButton}, {"dpi", kDpiButton}}),
+                      readChoice({{"none", int(LongPress::None)},
+                                  {"middle", int(LongPress::MiddleButton)},
+                                  {"dpi", int(LongPress::DpiButton)}}),
                       [](ParameterState& s, int way) {
-                        setLongPress(s.model, kMiddleButton, way == kMiddleButton);
-                        setLongPress(s.model, kDpiButton, way == kDpiButton);
+                        setLongPress(s, static_cast<LongPress>(way));
                         return std::string();
                       },
                       [](const ParameterState& s) {
@@ -299,7 +285,7 @@ std::vector<NamedSetting> fireAndPressSettings() {
                       }});
   settings.push_back({"gunpress", kSwitchTakes, std::nullopt, readSwitchValue,
                       [](ParameterState& s, int on) {
-                        setLongPress(s.model, kGunKey, on != 0);
+                        setGunPress(s, on != 0);
                         return std::string();
                       },
                       [](const ParameterState& s) { return switchText(s.model.cb_GunPress); }});

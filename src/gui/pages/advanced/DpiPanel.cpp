@@ -6,6 +6,7 @@
 #include "core/keys/AimKeyRewrite.h"
 #include "core/lighting/DpiLevels.h"
 #include "core/lighting/LedEffects.h"
+#include "core/session/SettingEdits.h"
 #include "gui/pages/ControlPlacement.h"
 #include "gui/pages/advanced/AdvancedHints.h"
 #include "gui/widgets/SkinPictures.h"
@@ -88,7 +89,7 @@ bool DpiPanel::take(const ExpandedControl& control) {
     check->setPixmap(skinPicture("CbS_D"));
     connect(check, &ClickLabel::clicked, this, [this, level] {
       if (!dpiLevelInUse(document().params().model, level)) return;
-      document().edit([level](ParameterState& s) { CurrentDPI_OnClick(s.model, level); });
+      document().edit([level](ParameterState& s) { setActiveDpi(s, level); });
     });
     levels_[level - 1].check = check;
     made = check;
@@ -115,7 +116,7 @@ bool DpiPanel::take(const ExpandedControl& control) {
     for (int count = kMinDpiCount; count <= kMaxDpiCount; ++count) countBox_->addItem(QString::number(count));
     connect(countBox_, &QComboBox::activated, this, [this](int index) {
       services_.hideAllMenus();
-      document().edit([index](ParameterState& s) { cb_CPIStepChange(s.model, index + kMinDpiCount); });
+      document().edit([index](ParameterState& s) { setDpiCount(s, index + kMinDpiCount); });
     });
     made = countBox_;
   }
@@ -163,15 +164,12 @@ QString DpiPanel::valueText(int index) const {
 }
 
 void DpiPanel::levelReleased(int level, int position) {
-  document().edit([level, position](ParameterState& s) { s.model.cb_CPI[level - 1] = position; });
+  document().edit([level, position](ParameterState& s) { setDpiLevel(s, level, position); });
 }
 
 // The slider is enabled only while some button is an aim key.
 void DpiPanel::aimReleased(int position) {
-  document().edit([position](ParameterState& s) {
-    s.AimValue = static_cast<std::uint8_t>(position);
-    setAimKeys(s.ProfileCodes1, s.ProfileCodes2, s.AimValue);
-  });
+  document().edit([position](ParameterState& s) { setAimValue(s, static_cast<std::uint8_t>(position)); });
 }
 
 void DpiPanel::chooseColour(int level) {
@@ -185,7 +183,7 @@ void DpiPanel::chooseColour(int level) {
   dialog->setPalette(dialogPalette(*layout_));
   connect(dialog, &QColorDialog::colorSelected, this, [this, level](const QColor& colour) {
     document().edit([level, colour](ParameterState& s) {
-      s.model.edt_CPIColor[level - 1] = {colour.red(), colour.green(), colour.blue()};
+      setDpiColour(s, level, {colour.red(), colour.green(), colour.blue()});
     });
   });
   dialog->adjustSize();

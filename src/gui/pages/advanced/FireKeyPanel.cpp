@@ -3,6 +3,7 @@
 #include <QRegularExpressionValidator>
 
 #include "core/fire/FireKeySettings.h"
+#include "core/session/SettingEdits.h"
 #include "gui/pages/ControlPlacement.h"
 #include "gui/pages/advanced/AdvancedHints.h"
 #include "gui/widgets/SkinPictures.h"
@@ -22,7 +23,7 @@ FireKeyPanel::FireKeyPanel(PageServices& services, QWidget* page)
 }
 
 QLineEdit* FireKeyPanel::makeEdit(const NumberFieldRule& rule,
-                                  const std::function<void(ParamModel&, int)>& store) {
+                                  const std::function<void(ParameterState&, int)>& store) {
   auto* edit = new QLineEdit(page_);
   edit->setAlignment(Qt::AlignCenter);
   edit->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), edit));
@@ -36,9 +37,9 @@ QLineEdit* FireKeyPanel::makeEdit(const NumberFieldRule& rule,
     const auto value = fieldValue(corrected.toStdString());
     if (!value || *value < rule.minimum) return;
     // Leaving the field (also when the window goes) changes nothing new.
-    ParamModel changed = document().params().model;
-    store(changed, *value);
-    if (changed != document().params().model) document().edit([&](ParameterState& s) { s.model = changed; });
+    ParameterState probe = document().params();
+    store(probe, *value);
+    if (probe.model != document().params().model) document().edit([&](ParameterState& s) { store(s, *value); });
   };
   connect(edit, &QLineEdit::textEdited, this, [correct] { correct(false); });
   connect(edit, &QLineEdit::editingFinished, this, [correct] { correct(true); });
@@ -49,9 +50,10 @@ bool FireKeyPanel::take(const ExpandedControl& control) {
   const std::string& row = control.row.name;
   QWidget* made = nullptr;
   if (row == "Edt_Repeat1") {
-    made = shots_ = makeEdit(fire::kFireKeyShotsRule, [](ParamModel& m, int shots) { fire::setFireKeyShots(m, shots); });
+    made = shots_ = makeEdit(fire::kFireKeyShotsRule,
+                             [](ParameterState& s, int shots) { fire::setFireKeyShots(s.model, shots); });
   } else if (row == "Edt_DelayTime1") {
-    made = pause_ = makeEdit(fire::kFireKeyPauseRule, [](ParamModel& m, int pause) { m.edt_FireTime = pause; });
+    made = pause_ = makeEdit(fire::kFireKeyPauseRule, [](ParameterState& s, int pause) { setFirePause(s, pause); });
   } else if (row == "Img_FireContinue" || row == "lbl_FireContinue") {
     auto* label = new ClickLabel(page_);
     connect(label, &ClickLabel::clicked, this, [this] {

@@ -30,7 +30,7 @@ class FireKeyPanel : public QObject {
 
  private:
   Document& document() { return services_.document; }
-  QLineEdit* makeEdit(const NumberFieldRule& rule, const std::function<void(ParamModel&, int)>& store);
+  QLineEdit* makeEdit(const NumberFieldRule& rule, const std::function<void(ParameterState&, int)>& store);
   void showText(QLineEdit* edit, int value);
   void showPauseUnit(int steps);
 

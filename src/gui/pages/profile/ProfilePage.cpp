@@ -2,8 +2,8 @@
 
 #include "core/keys/KeyCode.h"
 #include "core/keys/ProfileKeys.h"
-#include "core/macros/MacroAssignment.h"
 #include "core/session/ButtonNames.h"
+#include "core/session/SettingEdits.h"
 #include "core/skin/ControlExpansion.h"
 #include "core/skin/Languages.h"
 #include "gui/dialogs/AssemblyKeyDialog.h"
@@ -100,22 +100,19 @@ void ProfilePage::assignMacro(int index) {
   const int profile = document().ActiveProfile();
   const int button = SelectedKey_ - 1;
   const MacroRecord& macro = services().macros.record(index);
-  MacroAssignment done;
-  document().edit([&](ParameterState& s) {
-    done = AssignMacroToButton(s.macroSlots, macro, MenuTarget::MainPage, s.ProfileCodes1, s.ProfileCodes2, profile,
-                               button, keepsLeftClick);
-    if (done.outcome == MacroAssignOutcome::Assigned) setKeyCode(profileCodes(s, profile), button, done.code);
-  });
-  if (done.outcome == MacroAssignOutcome::LeftClickNeeded) services().message("Str108");
+  EditRefusal refusal = EditRefusal::None;
+  document().edit([&](ParameterState& s) { refusal = assignLibraryMacro(s, profile, button, macro); });
+  // Without a free slot nothing happens.
+  if (refusal == EditRefusal::KeepLeftClick) services().message("Str108");
 }
 
 bool ProfilePage::assign(int profile, int key, const std::string& code, bool keepLeftClick) {
-  const int button = key - 1;
-  if (keepLeftClick && !keepsLeftClick(profileCodes(document().params(), profile), button, code)) {
-    services().message("Str108");
-    return true;  // answered: the menu's choice is not taken
-  }
-  return document().edit([&](ParameterState& s) { setKeyCode(profileCodes(s, profile), button, code); });
+  EditRefusal refusal = EditRefusal::None;
+  const bool taken = document().edit([&](ParameterState& s) {
+    refusal = assignButton(s, profile, key - 1, code, keepLeftClick ? LeftClick::Keep : LeftClick::MayGo);
+  });
+  if (refusal == EditRefusal::KeepLeftClick) services().message("Str108");
+  return taken;
 }
 
 void ProfilePage::closePopups() { menu_->close(); }

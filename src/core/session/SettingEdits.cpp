@@ -1,0 +1,111 @@
+#include "core/session/SettingEdits.h"
+
+#include "core/fire/FireKeySettings.h"
+#include "core/keys/AimKeyRewrite.h"
+#include "core/keys/KeyCode.h"
+#include "core/keys/LongPressOptions.h"
+#include "core/keys/ProfileKeys.h"
+#include "core/lighting/DpiLevels.h"
+#include "core/lighting/LedEffects.h"
+#include "core/macros/MacroAssignment.h"
+
+namespace orva {
+namespace {
+
+bool validButton(int profile, int button) {
+  return profile >= 1 && profile <= kProfileCount && button >= 0 && button < kButtons;
+}
+
+enum LongPressOption { kMiddleButtonOption = 1, kDpiButtonOption = 2, kGunKeyOption = 3 };
+
+void setOption(ParamModel& model, int option, bool on) {
+  if (longPressOption(model, option) != on) IB_ComboKeyClick(model, option);
+}
+
+}  // namespace
+
+EditRefusal assignButton(ParameterState& state, int profile, int button, std::string_view code, LeftClick rule) {
+  if (!validButton(profile, button) || !CodeTextToBytes(code)) return EditRefusal::NotACode;
+  ProfileCodes& codes = profileCodes(state, profile);
+  if (rule == LeftClick::Keep && !keepsLeftClick(codes, button, code)) return EditRefusal::KeepLeftClick;
+  setKeyCode(codes, button, code);
+  return EditRefusal::None;
+}
+
+EditRefusal assignLibraryMacro(ParameterState& state, int profile, int button, const MacroRecord& macro) {
+  if (!validButton(profile, button)) return EditRefusal::NotACode;
+  const MacroAssignment done = AssignMacroToButton(state.macroSlots, macro, MenuTarget::MainPage, state.ProfileCodes1,
+                                                   state.ProfileCodes2, profile, button, keepsLeftClick);
+  switch (done.outcome) {
+    case MacroAssignOutcome::Assigned:
+      setKeyCode(profileCodes(state, profile), button, done.code);
+      return EditRefusal::None;
+    case MacroAssignOutcome::LeftClickNeeded:
+      return EditRefusal::KeepLeftClick;
+    case MacroAssignOutcome::NoFreeSlot:
+      break;
+  }
+  return EditRefusal::NoFreeMacroSlot;
+}
+
+EditRefusal setAimValue(ParameterState& state, std::uint8_t index) {
+  if (!RefreshAIMKey(state.ProfileCodes1, state.ProfileCodes2)) return EditRefusal::NoAimKey;
+  setAimKeys(state.ProfileCodes1, state.ProfileCodes2, index);
+  state.AimValue = index;
+  return EditRefusal::None;
+}
+
+void setDpiCount(ParameterState& state, int count) { cb_CPIStepChange(state.model, count); }
+
+EditRefusal setActiveDpi(ParameterState& state, int level) {
+  return CurrentDPI_OnClick(state.model, level) ? EditRefusal::None : EditRefusal::DpiLevelNotInUse;
+}
+
+void setDpiLevel(ParameterState& state, int level, int index) { state.model.cb_CPI[level - 1] = index; }
+
+void setDpiColour(ParameterState& state, int level, const Rgb& colour) {
+  state.model.edt_CPIColor[level - 1] = colour;
+}
+
+void setLedKind(ParameterState& state, LedType kind) { chooseLedKind(state.model, kind); }
+
+// Only the streamer has modes to enable and a speed.
+EditRefusal setLedModes(ParameterState& state, const LedModeSet& enabled) {
+  if (state.model.ledType != LedType::MCULED) return EditRefusal::NotForThisLed;
+  for (int k = 0; k < kLedModeItems; ++k) TLRefreshMCULEDMode(state.model, k + 1, enabled[k]);
+  return EditRefusal::None;
+}
+
+EditRefusal setLedMode(ParameterState& state, int mode) {
+  if (state.model.ledType == LedType::MCULED) {
+    chooseStreamerMode(state.model, mode);
+  } else if (state.model.ledType == LedType::RBLED) {
+    chooseTwoColourMode(state.model, mode);
+  } else {
+    return EditRefusal::NotForThisLed;
+  }
+  return EditRefusal::None;
+}
+
+EditRefusal setLedSpeed(ParameterState& state, int step) {
+  if (state.model.ledType != LedType::MCULED) return EditRefusal::NotForThisLed;
+  state.model.edt_MCULEDCrtStep = step;
+  return EditRefusal::None;
+}
+
+void setFireShots(ParameterState& state, std::optional<int> shots) {
+  // The shot count is kept only while continuous fire is off.
+  if (state.model.cb_IsFireContinue != !shots.has_value()) fire::lbl_FireContinueClick(state.model);
+  if (shots) fire::setFireKeyShots(state.model, *shots);
+}
+
+void setFirePause(ParameterState& state, int pause) { state.model.edt_FireTime = pause; }
+
+void setLongPress(ParameterState& state, LongPress way) {
+  setOption(state.model, kMiddleButtonOption, way == LongPress::MiddleButton);
+  setOption(state.model, kDpiButtonOption, way == LongPress::DpiButton);
+}
+
+void setGunPress(ParameterState& state, bool on) { setOption(state.model, kGunKeyOption, on); }
+
+}  // namespace orva

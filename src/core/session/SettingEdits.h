@@ -1,0 +1,70 @@
+#pragma once
+// The edits a user makes to the mouse's settings, each with its rules, for
+// the window's pages and orvactl set alike. They change the settings of a
+// ParameterState (the model, the button codes, the aim value, the macro
+// slots) and never its bytes: the apply encoder makes those. A refused edit
+// changes nothing.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "core/macros/MacroRecord.h"
+#include "core/params/ParamModel.h"
+#include "core/session/ParameterState.h"
+
+namespace orva {
+
+enum class EditRefusal {
+  None,
+  KeepLeftClick,     // the profile would lose its last left click: "Please keep a Left Key"
+  NotACode,          // not six hex digits, or no such button
+  NoFreeMacroSlot,   // all six device slots hold the macros of other buttons
+  NoAimKey,          // no button is an aim key: "Please select an AIM Key in Profile!"
+  DpiLevelNotInUse,  // the level lies beyond the DPI count
+  NotForThisLed,     // the LED kind has no such setting
+};
+
+// Through the menus and orvactl set a profile keeps a left click; the
+// combination-key dialog may take the last one.
+enum class LeftClick { Keep, MayGo };
+
+// Button `button` (0..8) of `profile` (1, 2) gets `code`.
+EditRefusal assignButton(ParameterState& state, int profile, int button, std::string_view code,
+                         LeftClick rule = LeftClick::Keep);
+// A library macro goes to a device slot as the main page's menu puts it
+// there, and the button plays it.
+EditRefusal assignLibraryMacro(ParameterState& state, int profile, int button, const MacroRecord& macro);
+
+// Every aim key gets the DPI index `index`.
+EditRefusal setAimValue(ParameterState& state, std::uint8_t index);
+
+// DPI levels 1..7: how many are in use (the highest becomes the active
+// one), the active one, the DPI index of each and its colour.
+void setDpiCount(ParameterState& state, int count);
+EditRefusal setActiveDpi(ParameterState& state, int level);
+void setDpiLevel(ParameterState& state, int level, int index);
+void setDpiColour(ParameterState& state, int level, const Rgb& colour);
+
+// The LED: its kind (a kind with modes starts at its mode 2), the streamer
+// modes the DPI button steps through, the current mode (streamer or
+// two-colour) and the streamer's speed step.
+using LedModeSet = std::array<bool, kLedModeItems>;
+void setLedKind(ParameterState& state, LedType kind);
+EditRefusal setLedModes(ParameterState& state, const LedModeSet& enabled);
+EditRefusal setLedMode(ParameterState& state, int mode);
+EditRefusal setLedSpeed(ParameterState& state, int step);
+
+// The fire key: shots per press (nothing: continuous fire) and the pause
+// between them.
+void setFireShots(ParameterState& state, std::optional<int> shots);
+void setFirePause(ParameterState& state, int pause);
+
+// What holding a button does: the middle or the DPI button switches the
+// profiles (never both), the gun key its own long press.
+enum class LongPress { None, MiddleButton, DpiButton };
+void setLongPress(ParameterState& state, LongPress way);
+void setGunPress(ParameterState& state, bool on);
+
+}  // namespace orva
