@@ -57,7 +57,7 @@ int languageOfButton(CommonAction action) {
 
 MainWindow::MainWindow(const OrgSettings& org, std::unique_ptr<DeviceBackend> backend, WindowSetup setup,
                        QWidget* parent)
-    : QWidget(parent), org_(org), pageTable_(std::move(setup.pages)) {
+    : QWidget(parent), org_(org), inputCapture_(std::move(setup.inputCapture)), pageTable_(std::move(setup.pages)) {
   setObjectName("TForm1");
   setWindowTitle(kWindowCaption);
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
@@ -78,14 +78,8 @@ MainWindow::MainWindow(const OrgSettings& org, std::unique_ptr<DeviceBackend> ba
   if (const MacroLibraryResult loaded = macros_->CheckPCMacro(); !loaded.fileError.empty()) {
     qWarning("%s", loaded.fileError.c_str());
   }
-  services_.reset(new PageServices{document_, org_, gunScripts_, *macros_, roller_, [this] { HideAllMenu(); },
-                                   [this] { return deviceGate(); },
-                                   [this](const char* key) { showMessage(key, {}, {}); },
-                                   [this](const QString& text) { message(text); },
-                                   [this] { return LanguageIndex_; }, {}, std::move(setup.inputCapture),
-                                   [this](bool held) { controller_->setPollHeld(held); }});
   for (std::size_t i = 0; i < pageTable_.size(); ++i) {
-    WindowPage* page = pageTable_[i].make(*services_, this);
+    WindowPage* page = pageTable_[i].make(*this, this);
     page->setObjectName(QString("gbPage%1").arg(i + 1));
     page->setBackground(&background_);
     page->setGeometry(0, 0, BaseWidth_, BaseHeight_);
@@ -299,6 +293,7 @@ void MainWindow::pageButtonClicked(PageId page) {
 }
 
 void MainWindow::showPage(PageId page) {
+  if (page != current_) pageWidget(current_)->pageHidden(current_);
   current_ = page;
   WindowPage* shown = pageWidget(page);
   showGroup(shown);
@@ -331,6 +326,21 @@ void MainWindow::showGroup(WindowPage* shown) {
 void MainWindow::HideAllMenu() {
   for (WindowPage* page : pages_) page->closePopups();
 }
+
+// ---------------------------------------------------------------- what pages are lent
+
+void MainWindow::message(const char* key) { showMessage(key, {}, {}); }
+
+void MainWindow::notice(const QString& text) { message(text); }
+
+void MainWindow::navigate(PageId page) {
+  HideAllMenu();
+  showPage(page);
+}
+
+JobHandle MainWindow::run(DeviceJobPtr job) { return controller_->submit(std::move(job)); }
+
+PollHoldPtr MainWindow::holdPoll() { return controller_->holdPoll(); }
 
 void MainWindow::RefreshErrorAP() {
   ParameterState defaults;

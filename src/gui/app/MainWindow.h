@@ -43,7 +43,7 @@ struct WindowSetup {
   InputCaptureFactory inputCapture;  // the macro recorder's; empty: recording is unavailable
 };
 
-class MainWindow : public QWidget, private DeviceView {
+class MainWindow : public QWidget, private DeviceView, private PageContext {
   Q_OBJECT
  public:
   MainWindow(const OrgSettings& org, std::unique_ptr<DeviceBackend> backend, WindowSetup setup = {},
@@ -58,7 +58,7 @@ class MainWindow : public QWidget, private DeviceView {
   bool NoDeviceState() const { return NoDeviceState_; }
   bool covered() const { return isCovered(); }
   DeviceController& controller() { return *controller_; }
-  Document& document() { return document_; }
+  Document& document() override { return document_; }
   CommonButtons& buttons() { return *buttons_; }
   // The widget of row `index` of the page table (gbPage1.. as 0..).
   WindowPage& group(int index) { return *pages_[index]; }
@@ -81,8 +81,6 @@ class MainWindow : public QWidget, private DeviceView {
   void onCommon(CommonAction action);
   // Kind A buttons show their pressed picture for a moment before working.
   void afterPress(std::function<void()> work);
-  // The device gate: true when a mouse is open; else Str020 is shown.
-  bool deviceGate();
   // A cycle is running: the window is covered and device buttons wait.
   bool inCycle() const;
   QString text(const char* key) const;
@@ -131,6 +129,21 @@ class MainWindow : public QWidget, private DeviceView {
 
   void message(const QString& text, std::function<void()> onClosed = {});
 
+  // PageContext
+  const OrgSettings& org() const override { return org_; }
+  const fire::GunKeyScriptStore& gunScripts() const override { return gunScripts_; }
+  MacroLibrary& macros() override { return *macros_; }
+  CaptionRoller& roller() override { return roller_; }
+  int language() const override { return LanguageIndex_; }
+  void hideAllMenus() override { HideAllMenu(); }
+  bool deviceGate() override;
+  void message(const char* key) override;
+  void notice(const QString& text) override;
+  void navigate(PageId page) override;
+  JobHandle run(DeviceJobPtr job) override;
+  PollHoldPtr holdPoll() override;
+  const InputCaptureFactory& inputCapture() const override { return inputCapture_; }
+
   OrgSettings org_;
   std::string appFolder_;
   std::string backupsFolder_;  // what the mouse held before each whole-image write
@@ -152,7 +165,7 @@ class MainWindow : public QWidget, private DeviceView {
   QString pointerHint_;
 
   CaptionRoller roller_;
-  std::unique_ptr<PageServices> services_;
+  InputCaptureFactory inputCapture_;
   std::vector<PageRow> pageTable_;
   std::vector<WindowPage*> pages_;  // by row of the page table
   QColor markColour_;

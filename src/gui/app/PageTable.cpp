@@ -10,8 +10,8 @@ namespace {
 
 // A page whose controls are still to come: its picture only.
 PageRow pictureOnly(PageId page, int pictureNumber) {
-  return {{page}, [pictureNumber](PageServices& services, QWidget* parent) {
-            return new WindowPage(pictureNumber, services, parent);
+  return {{page}, [pictureNumber](PageContext& context, QWidget* parent) {
+            return new WindowPage(pictureNumber, context, parent);
           }};
 }
 
@@ -20,11 +20,11 @@ PageRow pictureOnly(PageId page, int pictureNumber) {
 std::vector<PageRow> windowPages() {
   return {
       {{PageId::Profile1, PageId::Profile2},
-       [](PageServices& services, QWidget* parent) { return new ProfilePage(services, parent); }},
+       [](PageContext& context, QWidget* parent) { return new ProfilePage(context, parent); }},
       {{PageId::Advanced},
-       [](PageServices& services, QWidget* parent) { return new AdvancedPage(services, parent); }},
-      {{PageId::Led}, [](PageServices& services, QWidget* parent) { return new LedPage(services, parent); }},
-      {{PageId::Macro}, [](PageServices& services, QWidget* parent) { return new MacroPage(services, parent); }},
+       [](PageContext& context, QWidget* parent) { return new AdvancedPage(context, parent); }},
+      {{PageId::Led}, [](PageContext& context, QWidget* parent) { return new LedPage(context, parent); }},
+      {{PageId::Macro}, [](PageContext& context, QWidget* parent) { return new MacroPage(context, parent); }},
       pictureOnly(PageId::Fire, 5),
   };
 }

@@ -12,7 +12,7 @@ namespace orva::gui {
 
 struct PageRow {
   std::vector<PageId> pages;  // what the widget shows (the two profiles share one)
-  std::function<WindowPage*(PageServices&, QWidget* parent)> make;
+  std::function<WindowPage*(PageContext&, QWidget* parent)> make;
 };
 
 // The program's pages; the first row's first page is shown without a mouse.

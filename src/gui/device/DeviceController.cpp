@@ -1,5 +1,7 @@
 #include "gui/device/DeviceController.h"
 
+#include <QPointer>
+
 #include "gui/device/DeviceHints.h"
 #include "gui/device/jobs/PollJob.h"
 
@@ -39,15 +41,28 @@ DeviceController::~DeviceController() {
 
 void DeviceController::startPolling() { DevTimerFirst_.start(); }
 
-void DeviceController::setPollHeld(bool held) {
-  pollHeld_ = held;
-  if (held) {
-    DevTimerFirst_.stop();
-    DevTimer_.stop();
-  } else if (!busy()) {
-    // A running cycle starts the poll when it ends.
-    DevTimer_.start();
+// Outlives the controller harmlessly: a message closed after the window went.
+class DeviceController::Hold final : public PollHold {
+ public:
+  explicit Hold(DeviceController* controller) : controller_(controller) {}
+  ~Hold() override {
+    if (controller_) controller_->releaseHold();
   }
+
+ private:
+  QPointer<DeviceController> controller_;
+};
+
+PollHoldPtr DeviceController::holdPoll() {
+  ++pollHolds_;
+  DevTimerFirst_.stop();
+  DevTimer_.stop();
+  return std::make_shared<Hold>(this);
+}
+
+void DeviceController::releaseHold() {
+  --pollHolds_;
+  restartPoll();
 }
 
 void DeviceController::DevTimerTimer() {
@@ -56,10 +71,13 @@ void DeviceController::DevTimerTimer() {
   submit(std::make_shared<PollJob>());
 }
 
-void DeviceController::submit(DeviceJobPtr job) {
+JobHandle DeviceController::submit(DeviceJobPtr job) {
   if (job->replacesDocument()) document_.holdEdits(true);
+  if (job->holdsPoll()) jobHolds_[job.get()] = holdPoll();
+  JobHandle handle(job);
   queue_.push_back(std::move(job));
   startNext();
+  return handle;
 }
 
 void DeviceController::startNext() {
@@ -99,13 +117,14 @@ void DeviceController::onFinished(DeviceJobPtr job, bool mouseOpen, QString keep
                                                  keepError.toStdString()));
     }
   }
+  jobHolds_.erase(job.get());
   emit jobFinished(job->name());
   startNext();
+  restartPoll();
 }
 
 void DeviceController::endCycle(bool uncover) {
   view_.hideLoading();
-  restartPoll();
   view_.cover(uncover ? false : coveredBefore_);
 }
 
@@ -115,8 +134,8 @@ void DeviceController::restoreCover() {
 }
 
 void DeviceController::restartPoll() {
+  if (busy() || pollHolds_ > 0) return;
   DevTimerFirst_.stop();
-  if (pollHeld_) return;
   DevTimer_.start();
 }
 

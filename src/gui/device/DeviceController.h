@@ -4,6 +4,7 @@
 // mouse: jobs go to the device thread and come back as queued signals.
 
 #include <deque>
+#include <map>
 #include <memory>
 
 #include <QObject>
@@ -39,14 +40,14 @@ class DeviceController : public QObject, private JobHost {
   bool busy() const { return current_ || !queue_.empty(); }
 
   void startPolling();
-  // While held the presence poll does not run, also after a cycle ends;
-  // released, it runs again.
-  void setPollHeld(bool held);
+  // The presence poll does not run while a hold lives, nor while a job runs.
+  PollHoldPtr holdPoll() override;
   // Runs `job` after those before it.
-  void submit(DeviceJobPtr job);
+  JobHandle submit(DeviceJobPtr job);
 
-  QTimer& DevTimerFirst() override { return DevTimerFirst_; }
-  QTimer& DevTimer() override { return DevTimer_; }
+  // The poll's timers (tests look at them).
+  const QTimer& DevTimerFirst() const { return DevTimerFirst_; }
+  const QTimer& DevTimer() const { return DevTimer_; }
 
  signals:
   // A job finished (tests and measurements wait for it).
@@ -63,17 +64,22 @@ class DeviceController : public QObject, private JobHost {
   DeviceView& view() override { return view_; }
   void endCycle(bool uncover) override;
   void restoreCover() override;
-  void restartPoll() override;
   QObject* owner() override { return this; }
+
+  class Hold;
+  void releaseHold();
+  // The poll runs again unless a job is waiting or running or a hold lives.
+  void restartPoll();
 
   DeviceView& view_;
   Document& document_;
   QString keepError_;  // the last the virtual mouse's memory file gave
   bool mouseOpen_ = false;
-  bool pollHeld_ = false;
+  int pollHolds_ = 0;
   DeviceJobPtr current_;  // on the device thread now
   bool coveredBefore_ = false;
   std::deque<DeviceJobPtr> queue_;
+  std::map<const DeviceJob*, PollHoldPtr> jobHolds_;  // of the jobs that hold the poll, until they end
   QTimer DevTimerFirst_;
   QTimer DevTimer_;
   QThread thread_;

@@ -7,10 +7,11 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <utility>
 
+#include <QObject>
 #include <QString>
-#include <QTimer>
 
 #include "core/device/Discovery.h"
 #include "core/device/HidDevice.h"
@@ -40,20 +41,28 @@ class JobContext {
   virtual void post(std::function<void()> onUi) = 0;
 };
 
-// The UI thread's side, handed to finish().
+// While one of these lives the presence poll does not run (a message that
+// must be answered first, a macro being recorded); the last one gone lets
+// it run again.
+class PollHold {
+ public:
+  virtual ~PollHold() = default;
+};
+using PollHoldPtr = std::shared_ptr<PollHold>;
+
+// The UI thread's side, handed to finish(). The poll runs again after every
+// job unless something holds it.
 class JobHost {
  public:
   virtual ~JobHost() = default;
   virtual Document& document() = 0;
   virtual DeviceView& view() = 0;
-  virtual QTimer& DevTimerFirst() = 0;
-  virtual QTimer& DevTimer() = 0;
-  // Ends a job that covered the window: the loading window goes, the poll
-  // restarts, and the cover lifts or returns to what it was before.
+  // Ends a job that covered the window: the loading window goes and the
+  // cover lifts or returns to what it was before.
   virtual void endCycle(bool uncover) = 0;
   // The cover and the loading window as they were before the job.
   virtual void restoreCover() = 0;
-  virtual void restartPoll() = 0;
+  virtual PollHoldPtr holdPoll() = 0;
   // Lives as long as the jobs' window: the context of a job's timers.
   virtual QObject* owner() = 0;
 };
@@ -66,6 +75,9 @@ class DeviceJob {
   // What it brings replaces every setting of the document (a read, a
   // whole-image write): edits are held from its submission to its end.
   virtual bool replacesDocument() const { return false; }
+  // The presence poll must not run from its submission to its end (a job
+  // that talks to the mouse for long, such as the key test).
+  virtual bool holdsPoll() const { return false; }
   // UI thread, when the job is next: takes what it works on from the
   // document as it is then, after every earlier job and edit.
   virtual void start(const Document&) {}
@@ -81,6 +93,24 @@ class DeviceJob {
 
  private:
   std::atomic<bool> cancelled_{false};
+};
+
+using DeviceJobPtr = std::shared_ptr<DeviceJob>;
+
+// What the one who submitted a job keeps of it: it can cancel it, and tell
+// whether it is still waiting or running.
+class JobHandle {
+ public:
+  JobHandle() = default;
+  explicit JobHandle(const std::shared_ptr<DeviceJob>& job) : job_(job) {}
+  void cancel() const {
+    if (const auto job = job_.lock()) job->cancel();
+  }
+  // The controller lets go of a job once it has finished.
+  bool active() const { return !job_.expired(); }
+
+ private:
+  std::weak_ptr<DeviceJob> job_;
 };
 
 // A job made of two functions: `work` on the device thread returns the

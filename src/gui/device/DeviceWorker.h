@@ -14,7 +14,6 @@
 
 namespace orva::gui {
 
-using DeviceJobPtr = std::shared_ptr<DeviceJob>;
 using UiCall = std::function<void()>;
 
 class DeviceWorker : public QObject {

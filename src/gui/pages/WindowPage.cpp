@@ -2,8 +2,8 @@
 
 namespace orva::gui {
 
-WindowPage::WindowPage(int pictureNumber, PageServices& services, QWidget* parent)
-    : PageGroup(pictureNumber, parent), services_(services) {}
+WindowPage::WindowPage(int pictureNumber, PageContext& context, QWidget* parent)
+    : PageGroup(pictureNumber, parent), context_(context) {}
 
 void WindowPage::applyLayout(const LayoutFile& layout) {
   const std::string stem = "P" + std::to_string(pictureNumber());
@@ -14,6 +14,7 @@ void WindowPage::applyLayout(const LayoutFile& layout) {
 void WindowPage::applyTexts(const LanguageTable&) {}
 void WindowPage::showDocument() {}
 void WindowPage::pageShown(PageId) {}
+void WindowPage::pageHidden(PageId) {}
 void WindowPage::closePopups() {}
 
 }  // namespace orva::gui

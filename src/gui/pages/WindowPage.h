@@ -1,9 +1,10 @@
 #pragma once
 // What the main window needs of a page: it applies the layout and the
 // texts of the language shown, shows the document when it changes, closes
-// its pop-ups (HideAllMenu) and hears when it becomes the current page. A
-// page edits the document through Document::edit, which tells every page
-// and the Apply button.
+// its pop-ups (HideAllMenu) and hears when it becomes the current page and
+// when it stops being it. A page edits the document through Document::edit,
+// which tells every page and the Apply button, and runs its own device work
+// through its context.
 
 #include <functional>
 
@@ -13,6 +14,7 @@
 #include "core/skin/LayoutFile.h"
 #include "core/skin/OrgSettings.h"
 #include "core/skin/PageControls.h"
+#include "gui/device/DeviceJob.h"
 #include "gui/document/Document.h"
 #include "gui/pages/PageGroup.h"
 #include "gui/widgets/CaptionRoller.h"
@@ -20,29 +22,38 @@
 
 namespace orva::gui {
 
-// What the window lends its pages.
-struct PageServices {
-  Document& document;
-  const OrgSettings& org;
-  const fire::GunKeyScriptStore& gunScripts;
-  MacroLibrary& macros;  // the library of the program's folder, loaded at start
-  CaptionRoller& roller;
-  std::function<void()> hideAllMenus;  // closes every page's pop-ups
-  // True when a mouse is open; else "Finding the specified device" is shown.
-  std::function<bool()> deviceGate;
-  // The message of a language key ("Str108").
-  std::function<void(const char* key)> message;
-  // A message whose text is fixed, whatever the language.
-  std::function<void(const QString& text)> notice;
+// What the window lends its pages: the document and the other settings
+// they edit, device work run as jobs, the other pages, messages and the
+// language shown.
+class PageContext {
+ public:
+  virtual ~PageContext() = default;
+  virtual Document& document() = 0;
+  virtual const OrgSettings& org() const = 0;
+  virtual const fire::GunKeyScriptStore& gunScripts() const = 0;
+  // The library of the program's folder, loaded at start.
+  virtual MacroLibrary& macros() = 0;
+  virtual CaptionRoller& roller() = 0;
   // The language shown, 1..3 (the dialogs open in it).
-  std::function<int()> language;
-  // Opens the fire-macro page for a button; set by that page.
-  std::function<void()> openFireMacro;
+  virtual int language() const = 0;
+  // Closes every page's pop-ups.
+  virtual void hideAllMenus() = 0;
+  // True when a mouse is open; else "Finding the specified device" is shown.
+  virtual bool deviceGate() = 0;
+  // The message of a language key ("Str108").
+  virtual void message(const char* key) = 0;
+  // A message whose text is fixed, whatever the language.
+  virtual void notice(const QString& text) = 0;
+  // Shows another page, as its page button does.
+  virtual void navigate(PageId page) = 0;
+  // Runs `job` after the device work before it; the handle cancels it.
+  virtual JobHandle run(DeviceJobPtr job) = 0;
+  // Keeps the presence poll from running while the hold lives (a macro
+  // being recorded).
+  virtual PollHoldPtr holdPoll() = 0;
   // Makes the live keyboard and mouse capture of the macro recorder; empty
   // when the program has none.
-  InputCaptureFactory inputCapture;
-  // Rests the presence poll (true) while a macro is recorded, and resumes it.
-  std::function<void(bool held)> holdPoll;
+  virtual const InputCaptureFactory& inputCapture() const = 0;
 };
 
 class WindowPage : public PageGroup {
@@ -50,7 +61,7 @@ class WindowPage : public PageGroup {
  public:
   // `pictureNumber`: k of the page pictures "L<n>_Back<k>", placed at the
   // layout's P<k>_X, P<k>_Y.
-  WindowPage(int pictureNumber, PageServices& services, QWidget* parent);
+  WindowPage(int pictureNumber, PageContext& context, QWidget* parent);
 
   virtual void applyLayout(const LayoutFile& layout);
   virtual void applyTexts(const LanguageTable& texts);
@@ -59,14 +70,17 @@ class WindowPage : public PageGroup {
   // The page became the current one, as `page` (the profile pages share one
   // widget).
   virtual void pageShown(PageId page);
+  // The page `page` is no longer the current one: work it runs for what it
+  // shows (a key test) stops.
+  virtual void pageHidden(PageId page);
   virtual void closePopups();
 
  protected:
-  PageServices& services() { return services_; }
-  Document& document() { return services_.document; }
+  PageContext& context() { return context_; }
+  Document& document() { return context_.document(); }
 
  private:
-  PageServices& services_;
+  PageContext& context_;
 };
 
 }  // namespace orva::gui

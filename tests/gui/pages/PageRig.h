@@ -1,5 +1,5 @@
 #pragma once
-// One page on its own, with the services the window lends it: a document
+// One page on its own, with what the window lends it: a document
 // holding default image 1 as if read from a mouse, the shipped settings
 // block, an empty macro library in a temporary folder, and the messages the
 // page shows. The layout can be changed key by key before it is applied.
@@ -47,20 +47,50 @@ inline ParameterState readState(const std::function<void(ParameterState&)>& chan
   return state;
 }
 
+// A poll hold that says when it goes.
+struct RigPollHold final : PollHold {
+  explicit RigPollHold(std::function<void()> released) : released_(std::move(released)) {}
+  ~RigPollHold() override { released_(); }
+
+ private:
+  std::function<void()> released_;
+};
+
 template <typename Page>
 struct PageRig {
   explicit PageRig(OrgSettings settings = *LoadOrgSettings().settings) : org(std::move(settings)) {
-    services = std::make_unique<PageServices>(PageServices{
-        document, org, gunScripts, macros, roller, [this] { ++menusClosed; }, [] { return true; },
-        [this](const char* key) { messages.push_back(key); },
-        [this](const QString& text) { messages.push_back(text.toStdString()); }, [this] { return language; },
-        {}, {}, {}});
-    page = std::make_unique<Page>(*services, nullptr);
+    page = std::make_unique<Page>(context, nullptr);
     QObject::connect(&document, &Document::changed, page.get(), [this] { page->showDocument(); });
     page->resize(1030, 662);
     document.takeRead(readState());
     show(1);
   }
+
+  // What the page asks of its context is kept for the tests to look at.
+  struct Context final : PageContext {
+    explicit Context(PageRig& rig) : rig(rig) {}
+    Document& document() override { return rig.document; }
+    const OrgSettings& org() const override { return rig.org; }
+    const fire::GunKeyScriptStore& gunScripts() const override { return rig.gunScripts; }
+    MacroLibrary& macros() override { return rig.macros; }
+    CaptionRoller& roller() override { return rig.roller; }
+    int language() const override { return rig.language; }
+    void hideAllMenus() override { ++rig.menusClosed; }
+    bool deviceGate() override { return true; }
+    void message(const char* key) override { rig.messages.push_back(key); }
+    void notice(const QString& text) override { rig.messages.push_back(text.toStdString()); }
+    void navigate(PageId page) override { rig.navigatedTo.push_back(page); }
+    JobHandle run(DeviceJobPtr job) override {
+      rig.jobs.push_back(job);
+      return JobHandle(job);
+    }
+    PollHoldPtr holdPoll() override {
+      rig.pollHeld.push_back(true);
+      return std::make_shared<RigPollHold>([this] { rig.pollHeld.push_back(false); });
+    }
+    const InputCaptureFactory& inputCapture() const override { return rig.capture; }
+    PageRig& rig;
+  };
 
   // Layout and texts of `lang`, as a language switch applies them.
   void show(int lang, const LayoutFile& layout) {
@@ -100,7 +130,11 @@ struct PageRig {
   int language = 1;
   int menusClosed = 0;
   std::vector<std::string> messages;
-  std::unique_ptr<PageServices> services;
+  std::vector<PageId> navigatedTo;
+  std::vector<DeviceJobPtr> jobs;  // run by the page, never started here
+  std::vector<bool> pollHeld;      // true for each hold taken, false for each released
+  InputCaptureFactory capture;     // the macro recorder's; empty: recording is unavailable
+  Context context{*this};
   std::unique_ptr<Page> page;
 };
 

@@ -22,7 +22,7 @@ constexpr int kVkEscape = 0x1B;
 
 struct KeysRig : MacroPageRig {
   KeysRig() {
-    services->inputCapture = orva::test::fakeCaptures(feed);
+    capture = orva::test::fakeCaptures(feed);
     store("Keys", {"00", mouseButtonLine(0xA1), mouseButtonLine(0x21)});
     showMacro(0);
     page->activateWindow();

@@ -17,8 +17,7 @@ constexpr int kVkA = 0x41;
 
 struct RecordRig : MacroPageRig {
   RecordRig() {
-    services->inputCapture = orva::test::fakeCaptures(feed);
-    services->holdPoll = [this](bool held) { pollHeld.push_back(held); };
+    capture = orva::test::fakeCaptures(feed);
     store("Rec", {"00", mouseButtonLine(0xA4)});
     showMacro(0);
   }
@@ -36,7 +35,6 @@ struct RecordRig : MacroPageRig {
   }
 
   std::shared_ptr<CaptureFeed> feed = std::make_shared<CaptureFeed>();
-  std::vector<bool> pollHeld;
 };
 
 std::vector<std::uint8_t> content(const MacroLibrary& library, int index) {
@@ -117,7 +115,7 @@ TEST(MacroRecording, SaysWhyItCannotRecord) {
                         Case{"capture refuses", true, "Add yourself to the input group.",
                              "Add yourself to the input group."}}) {
     RecordRig rig;
-    if (!c.capture) rig.services->inputCapture = {};
+    if (!c.capture) rig.capture = {};
     rig.feed->refusal = c.why;
     QTest::mouseClick(rig.startButton(), Qt::LeftButton);
     EXPECT_FALSE(rig.page->recording().recording()) << c.name;

@@ -5,6 +5,7 @@
 // else.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 #include <vector>
 
@@ -29,9 +30,28 @@ class ProbePage final : public WindowPage {
   }
   void applyTexts(const LanguageTable& texts) override { applyText = QString::fromStdString(texts.text("Str001")); }
   void showDocument() override { ++documents; }
-  void pageShown(PageId page) override { shownAs.push_back(page); }
+  // While shown it keeps a job running, as the key test will.
+  void pageShown(PageId page) override {
+    shownAs.push_back(page);
+    if (runsJob) job = context().run(std::make_shared<UntilCancelled>());
+  }
+  void pageHidden(PageId) override { job.cancel(); }
   void closePopups() override { ++popupsClosed; }
+  PageContext& lent() { return context(); }
 
+  // Talks to the mouse until it is cancelled.
+  class UntilCancelled final : public DeviceJob {
+   public:
+    QString name() const override { return "until-cancelled"; }
+    bool holdsPoll() const override { return true; }
+    void run(JobContext&) override {
+      while (!cancelled()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    void finish(JobHost&) override {}
+  };
+
+  bool runsJob = false;
+  JobHandle job;
   int layouts = 0;
   QString applyText;
   int documents = 0;
@@ -40,16 +60,24 @@ class ProbePage final : public WindowPage {
 };
 
 struct ProbeRig {
-  ProbeRig() {
+  explicit ProbeRig(bool plugged = false) {
     WindowSetup setup;
     setup.pages = windowPages();
-    setup.pages.back() = {{PageId::Fire}, [this](PageServices& services, QWidget* parent) {
-                             probe = new ProbePage(5, services, parent);
+    setup.pages.back() = {{PageId::Fire}, [this](PageContext& context, QWidget* parent) {
+                             probe = new ProbePage(5, context, parent);
                              return probe;
                            }};
-    window = std::make_unique<MainWindow>(shippedSettings(), DeviceBackend::over(std::make_unique<VirtualHidBus>()),
+    auto bus = std::make_unique<VirtualHidBus>();
+    if (plugged) bus->plug(VirtualHidBus::mouseInterface(), std::make_shared<VirtualMouse>(*builtInDefaultImage(1)));
+    window = std::make_unique<MainWindow>(shippedSettings(), DeviceBackend::over(std::move(bus), clock.get()),
                                           std::move(setup));
   }
+  bool waitFor(const QString& name) {
+    QSignalSpy spy(&window->controller(), &DeviceController::jobFinished);
+    return QTest::qWaitFor([&] { return std::ranges::any_of(spy, [&](const auto& args) { return args.at(0) == name; }); },
+                           10000);
+  }
+  std::unique_ptr<orva::test::FakeClock> clock = std::make_unique<orva::test::FakeClock>();
   ProbePage* probe = nullptr;
   std::unique_ptr<MainWindow> window;
 };
@@ -76,6 +104,28 @@ TEST(PageTable, ARegisteredPageIsLaidOutCaptionedShownAndClosed) {
   EXPECT_EQ(probe.popupsClosed, closed + 1);
   EXPECT_TRUE(probe.shownAs.empty());  // no button leads to it yet
   EXPECT_EQ(&w.page(PageId::Fire), &probe);
+}
+
+TEST(PageContext, APageRunsItsOwnJobWhileShownWithThePollHeld) {
+  ProbeRig rig(/*plugged=*/true);
+  MainWindow& w = *rig.window;
+  w.startPolling();
+  ASSERT_TRUE(rig.waitFor("poll"));
+  ASSERT_TRUE(w.controller().DevTimer().isActive());
+  ProbePage& probe = *rig.probe;
+  probe.runsJob = true;
+
+  probe.lent().navigate(PageId::Fire);
+  EXPECT_EQ(w.currentPage(), PageId::Fire);
+  EXPECT_TRUE(probe.job.active());
+  QTest::qWait(3 * WindowRig::kPollMs);
+  EXPECT_FALSE(w.controller().DevTimer().isActive());  // held while the job runs
+  EXPECT_TRUE(probe.job.active());
+
+  probe.lent().navigate(PageId::Profile1);  // hidden: the job is cancelled
+  ASSERT_TRUE(rig.waitFor("until-cancelled"));
+  EXPECT_FALSE(probe.job.active());
+  EXPECT_TRUE(w.controller().DevTimer().isActive());  // and the poll runs again
 }
 
 TEST(DeviceJobs, WorkRunsOnTheDeviceThreadAndTheResultComesBackToTheWindow) {

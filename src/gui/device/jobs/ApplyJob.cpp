@@ -1,5 +1,7 @@
 #include "gui/device/jobs/ApplyJob.h"
 
+#include <QTimer>
+
 #include "core/session/CycleOutcomes.h"
 #include "gui/device/DeviceHints.h"
 #include "gui/device/DeviceView.h"

@@ -17,16 +17,13 @@ bool finishAccepted(JobHost& host, const CheckedRead& check, const ParameterStat
     case DevInfoOutcome::Stopped:
       return false;
     case DevInfoOutcome::IdentityMismatch:
-      host.DevTimer().stop();
-      view.showMessage("Str107", {}, [&host] {
-        host.DevTimerFirst().stop();
-        host.DevTimer().start();
-      });
+    case DevInfoOutcome::NotUsable: {
+      // The poll resumes once the user has closed the message.
+      PollHoldPtr hold = host.holdPoll();
+      const bool mismatch = check.devInfo->outcome == DevInfoOutcome::IdentityMismatch;
+      view.showMessage(mismatch ? "Str107" : "Str020", {}, [hold]() mutable { hold.reset(); });
       return false;
-    case DevInfoOutcome::NotUsable:
-      host.DevTimer().stop();
-      view.showMessage("Str020", {}, [&host] { host.DevTimer().start(); });
-      return false;
+    }
     case DevInfoOutcome::Accepted:
       break;
   }
@@ -63,10 +60,6 @@ CheckedRead readIfAccepted(JobContext& context, ParameterState& state, std::opti
 void finishCheck(JobHost& host, const CheckedRead& check, const ParameterState& state, const char* afterFailedRead) {
   if (check.devInfo && finishAccepted(host, check, state, afterFailedRead)) return;
   if (check.covered) host.restoreCover();
-  // After a refused mouse the poll resumes when the user closes the message.
-  const bool waitsForMessage = check.devInfo && (check.devInfo->outcome == DevInfoOutcome::IdentityMismatch ||
-                                                 check.devInfo->outcome == DevInfoOutcome::NotUsable);
-  if (!waitsForMessage) host.restartPoll();
 }
 
 }  // namespace orva::gui

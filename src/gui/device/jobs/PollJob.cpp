@@ -14,10 +14,8 @@ void PollJob::run(JobContext& context) {
 }
 
 void PollJob::finish(JobHost& host) {
-  host.DevTimerFirst().stop();
   if (poll_.deviceLost) {
     host.view().DeviceLost(accessPath_);
-    host.restartPoll();
     return;
   }
   finishCheck(host, check_, state_);

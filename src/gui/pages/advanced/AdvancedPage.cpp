@@ -7,10 +7,10 @@ constexpr int kAdvancedPicture = 2;
 
 }  // namespace
 
-AdvancedPage::AdvancedPage(PageServices& services, QWidget* parent)
-    : WindowPage(kAdvancedPicture, services, parent),
-      fireKey_(new FireKeyPanel(services, this)),
-      dpi_(new DpiPanel(services, this)) {
+AdvancedPage::AdvancedPage(PageContext& context, QWidget* parent)
+    : WindowPage(kAdvancedPicture, context, parent),
+      fireKey_(new FireKeyPanel(context, this)),
+      dpi_(new DpiPanel(context, this)) {
   for (const ExpandedControl& control : expandPage(PageId::Advanced, {})) {
     if (!fireKey_->take(control)) dpi_->take(control);
   }

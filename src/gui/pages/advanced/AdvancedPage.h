@@ -12,7 +12,7 @@ namespace orva::gui {
 class AdvancedPage : public WindowPage {
   Q_OBJECT
  public:
-  AdvancedPage(PageServices& services, QWidget* parent);
+  AdvancedPage(PageContext& context, QWidget* parent);
 
   void applyLayout(const LayoutFile& layout) override;
   void applyTexts(const LanguageTable& texts) override;

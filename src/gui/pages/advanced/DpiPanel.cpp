@@ -51,7 +51,7 @@ QColor rgbColour(const Rgb& rgb) { return {rgb[0] & 0xFF, rgb[1] & 0xFF, rgb[2] 
 
 }  // namespace
 
-DpiPanel::DpiPanel(PageServices& services, QWidget* page) : QObject(page), services_(services), page_(page) {}
+DpiPanel::DpiPanel(PageContext& context, QWidget* page) : QObject(page), context_(context), page_(page) {}
 
 bool DpiPanel::take(const ExpandedControl& control) {
   const std::string& row = control.row.name;
@@ -95,7 +95,7 @@ bool DpiPanel::take(const ExpandedControl& control) {
     made = check;
   } else if (row == "slider_DPI#" || row == "slider_DPI8") {
     auto* slider = new SkinnedSlider(page_);
-    slider->setRuler(dpiSliderRuler(services_.org.DPI_Count));
+    slider->setRuler(dpiSliderRuler(context_.org().DPI_Count));
     const bool aim = row == "slider_DPI8";
     connect(slider, &SkinnedSlider::moved, this, [this, aim, level](int position) {
       QLabel* value = aim ? aimValue_ : levels_[level - 1].value;
@@ -115,7 +115,7 @@ bool DpiPanel::take(const ExpandedControl& control) {
     countBox_ = new QComboBox(page_);
     for (int count = kMinDpiCount; count <= kMaxDpiCount; ++count) countBox_->addItem(QString::number(count));
     connect(countBox_, &QComboBox::activated, this, [this](int index) {
-      services_.hideAllMenus();
+      context_.hideAllMenus();
       document().edit([index](ParameterState& s) { setDpiCount(s, index + kMinDpiCount); });
     });
     made = countBox_;
@@ -175,7 +175,7 @@ void DpiPanel::aimReleased(int position) {
 void DpiPanel::chooseColour(int level) {
   // The levels' colours light the streamer LED only.
   if (document().ledType() != LedType::MCULED) return;
-  services_.hideAllMenus();
+  context_.hideAllMenus();
   auto* dialog = new QColorDialog(levels_[level - 1].swatch->colour(), page_->window());
   dialog->setObjectName("ColorDialog");
   dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -206,7 +206,7 @@ void DpiPanel::showAim() {
   // The value is that of the aim keys: without one there is nothing to set.
   const bool hasAimKey = RefreshAIMKey(params.ProfileCodes1, params.ProfileCodes2).has_value();
   aimSlider_->setEnabled(hasAimKey);
-  aimSlider_->setStatusTip(hasAimKey ? QString() : noAimKeyHint(services_.language(), *texts_));
+  aimSlider_->setStatusTip(hasAimKey ? QString() : noAimKeyHint(context_.language(), *texts_));
   if (!aimSlider_->isDragging()) aimValue_->setText(valueText(params.AimValue));
   aimSlider_->setPosition(params.AimValue);
 }

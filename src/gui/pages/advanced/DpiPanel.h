@@ -26,7 +26,7 @@ namespace orva::gui {
 class DpiPanel : public QObject {
   Q_OBJECT
  public:
-  DpiPanel(PageServices& services, QWidget* page);
+  DpiPanel(PageContext& context, QWidget* page);
 
   // Makes the widget of `control` when it is one of the panel's; false
   // otherwise.
@@ -49,7 +49,7 @@ class DpiPanel : public QObject {
     ColourSwatch* swatch = nullptr;
   };
 
-  Document& document() { return services_.document; }
+  Document& document() { return context_.document(); }
   void placeAll(const LayoutFile& layout, const QString& family);
   QString valueText(int index) const;
   void levelReleased(int level, int position);
@@ -60,7 +60,7 @@ class DpiPanel : public QObject {
   void showAim();
   void updateSwatchVisibility();
 
-  PageServices& services_;
+  PageContext& context_;
   QWidget* page_;
   std::array<Level, kDpiLevels> levels_{};
   QComboBox* countBox_ = nullptr;

@@ -17,8 +17,8 @@ constexpr int kUnitGap = 1;
 
 }  // namespace
 
-FireKeyPanel::FireKeyPanel(PageServices& services, QWidget* page)
-    : QObject(page), services_(services), page_(page), pauseUnit_(new QLabel(page)) {
+FireKeyPanel::FireKeyPanel(PageContext& context, QWidget* page)
+    : QObject(page), context_(context), page_(page), pauseUnit_(new QLabel(page)) {
   pauseUnit_->setObjectName("lbl_FireTimeMs");
 }
 
@@ -57,7 +57,7 @@ bool FireKeyPanel::take(const ExpandedControl& control) {
   } else if (row == "Img_FireContinue" || row == "lbl_FireContinue") {
     auto* label = new ClickLabel(page_);
     connect(label, &ClickLabel::clicked, this, [this] {
-      services_.hideAllMenus();
+      context_.hideAllMenus();
       document().edit([](ParameterState& s) { fire::lbl_FireContinueClick(s.model); });
     });
     if (row == "Img_FireContinue") {
@@ -127,7 +127,7 @@ void FireKeyPanel::showDocument() {
 }
 
 void FireKeyPanel::showPauseUnit(int steps) {
-  pauseUnit_->setText(pauseMilliseconds(steps, services_.language()));
+  pauseUnit_->setText(pauseMilliseconds(steps, context_.language()));
   pauseUnit_->adjustSize();
   // The layouts give the figure no place of its own: it stands centred
   // under the field it explains.

@@ -21,7 +21,7 @@ namespace orva::gui {
 class FireKeyPanel : public QObject {
   Q_OBJECT
  public:
-  FireKeyPanel(PageServices& services, QWidget* page);
+  FireKeyPanel(PageContext& context, QWidget* page);
 
   bool take(const ExpandedControl& control);
   void show(const LayoutFile& layout, const LanguageTable& texts);
@@ -29,12 +29,12 @@ class FireKeyPanel : public QObject {
   QList<QWidget*> focusChain() const { return {shots_, pause_, continueArea_}; }
 
  private:
-  Document& document() { return services_.document; }
+  Document& document() { return context_.document(); }
   QLineEdit* makeEdit(const NumberFieldRule& rule, const std::function<void(ParameterState&, int)>& store);
   void showText(QLineEdit* edit, int value);
   void showPauseUnit(int steps);
 
-  PageServices& services_;
+  PageContext& context_;
   QWidget* page_;
   QLineEdit* shots_ = nullptr;
   QLineEdit* pause_ = nullptr;

@@ -29,7 +29,7 @@ std::vector<ExpandedControl> ledControls() {
 
 }  // namespace
 
-LedPage::LedPage(PageServices& services, QWidget* parent) : WindowPage(kLedPicture, services, parent) {
+LedPage::LedPage(PageContext& context, QWidget* parent) : WindowPage(kLedPicture, context, parent) {
   for (const ExpandedControl& control : ledControls()) {
     const std::string_view row = control.row.name;
     for (const LedChoiceRows& choice : ledChoiceRows()) {
@@ -83,7 +83,7 @@ void LedPage::addShownControl(const ExpandedControl& control, const LedShownRow&
     slider_ = new SkinnedSlider(this);
     slider_->setRuler(kBreathSpeedRuler);
     connect(slider_, &SkinnedSlider::released, this, [this](int position) {
-      services().hideAllMenus();
+      context().hideAllMenus();
       document().edit([position](ParameterState& state) { speedSliderReleased(state.model, position); });
     });
     addControl(control, slider_, row.group);
@@ -96,7 +96,7 @@ void LedPage::addShownControl(const ExpandedControl& control, const LedShownRow&
 }
 
 void LedPage::choose(const LedChoiceRows& rows, int index) {
-  services().hideAllMenus();
+  context().hideAllMenus();
   document().edit([&rows, index](ParameterState& state) { rows.choose(state.model, index); });
 }
 
@@ -127,7 +127,7 @@ void LedPage::place() {
       countCaption_->setFont(number->font());
       countCaption_->setPalette(number->palette());
     }
-    countCaption_->setText(programText(ProgramText::LedCount, services().language()));
+    countCaption_->setText(programText(ProgramText::LedCount, context().language()));
     countCaption_->adjustSize();
     countCaption_->move(cell->widget->x(), cell->widget->y() - countCaption_->height() - kCountCaptionGap);
   }
@@ -138,7 +138,7 @@ void LedPage::place() {
 void LedPage::placeControl(Control& control, const LayoutFile& layout, const QString& family) {
   ExpandedControl shown = control.control;
   // Num_Order 1: the numbers run down from the left, label i over cell 11 − i.
-  if (control.numOrder && services().org.Num_Order == 1) {
+  if (control.numOrder && context().org().Num_Order == 1) {
     shown.offset = shown.row.last - shown.row.first - shown.offset;
   }
   switch (shown.kind) {
@@ -168,7 +168,7 @@ void LedPage::setFocusTargets() {
 
 void LedPage::showDocument() {
   const ParamModel& model = document().params().model;
-  const bool sliderStyle = services().org.DPILED_Status;
+  const bool sliderStyle = context().org().DPILED_Status;
   for (Choice& choice : choices_) {
     const QString name = ledChoicePicture(*choice.rows, choice.rows->lit(model, choice.index, sliderStyle));
     if (name == choice.picture) continue;

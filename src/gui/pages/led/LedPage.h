@@ -20,7 +20,7 @@ namespace orva::gui {
 class LedPage : public WindowPage {
   Q_OBJECT
  public:
-  LedPage(PageServices& services, QWidget* parent);
+  LedPage(PageContext& context, QWidget* parent);
 
   void applyLayout(const LayoutFile& layout) override;
   void applyTexts(const LanguageTable& texts) override;

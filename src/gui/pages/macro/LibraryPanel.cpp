@@ -33,11 +33,11 @@ std::filesystem::path pathOf(const QString& file) { return std::filesystem::path
 
 QString exportFileName(const QString& chosen) { return chosen + ".bin"; }
 
-LibraryPanel::LibraryPanel(MacroSession& session, PageServices& services, const MacroDialogs& dialogs,
+LibraryPanel::LibraryPanel(MacroSession& session, PageContext& context, const MacroDialogs& dialogs,
                            QWidget* page)
     : QObject(page),
       session_(session),
-      services_(services),
+      context_(context),
       dialogs_(dialogs),
       page_(page),
       list_(new QListWidget(page)),
@@ -49,11 +49,11 @@ LibraryPanel::LibraryPanel(MacroSession& session, PageServices& services, const 
   connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
     // The entry shown is the one drawn selected, however it became current.
     if (row >= 0) list_->item(row)->setSelected(true);
-    services_.hideAllMenus();
+    context_.hideAllMenus();
     show(row >= 0 ? std::optional(row) : std::nullopt);
   });
   connect(list_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-    services_.hideAllMenus();
+    context_.hideAllMenus();
     popup_->openAt(list_->viewport()->mapTo(page_, at));
   });
   connect(popup_, &MacroPopup::chosen, this, [this](int index) { run(static_cast<LibraryAction>(index)); });
@@ -64,7 +64,7 @@ bool LibraryPanel::eventFilter(QObject* watched, QEvent* event) {
   if (watched != list_ || event->type() != QEvent::KeyPress || !opensPopup(*static_cast<QKeyEvent*>(event))) {
     return false;
   }
-  services_.hideAllMenus();
+  context_.hideAllMenus();
   popup_->openForKeys(*list_);
   return true;
 }
@@ -86,7 +86,7 @@ void LibraryPanel::RefreshPCMacroName() {
 }
 
 void LibraryPanel::run(LibraryAction action) {
-  services_.hideAllMenus();
+  context_.hideAllMenus();
   const std::optional<int> shown = session_.shown();
   switch (action) {
     case LibraryAction::NewMacro: newMacro(/*fromPopup=*/true); return;
@@ -115,7 +115,7 @@ void LibraryPanel::run(LibraryAction action) {
 
 void LibraryPanel::askDelete(int index) {
   // There is no undo: the user confirms, with the macro named.
-  const int language = services_.language();
+  const int language = context_.language();
   const LanguageTable& texts = languageTable(language);
   const QString name = list_->item(index)->text();
   const QStringList answers{QString::fromStdString(texts.text("Str433")), QString::fromStdString(texts.text("Str422"))};
@@ -130,9 +130,9 @@ void LibraryPanel::askDelete(int index) {
 }
 
 void LibraryPanel::newMacro(bool fromPopup) {
-  services_.hideAllMenus();
+  context_.hideAllMenus();
   if (!available()) {
-    services_.notice(QString::fromStdString(session_.library().loadError()));
+    context_.notice(QString::fromStdString(session_.library().loadError()));
     return;
   }
   if (!session_.library().canAddNew()) {
@@ -184,14 +184,14 @@ bool LibraryPanel::report(const MacroLibraryResult& result) {
   switch (result.status) {
     case MacroLibraryStatus::Done: return true;
     case MacroLibraryStatus::NothingSelected: return false;
-    case MacroLibraryStatus::AlreadyExists: services_.message("Str106"); return false;
+    case MacroLibraryStatus::AlreadyExists: context_.message("Str106"); return false;
     // "storage space shortage": the library holds all the names it can.
-    case MacroLibraryStatus::LibraryFull: services_.message("Str104"); return false;
+    case MacroLibraryStatus::LibraryFull: context_.message("Str104"); return false;
     case MacroLibraryStatus::InvalidName:
-      services_.notice("A macro name has 1 to 16 characters and no control characters.");
+      context_.notice("A macro name has 1 to 16 characters and no control characters.");
       return false;
     default:
-      services_.notice(QString::fromStdString(result.fileError));
+      context_.notice(QString::fromStdString(result.fileError));
       return false;
   }
 }
@@ -225,7 +225,7 @@ void LibraryPanel::askFile(bool save, std::function<void(const QString&)> chosen
       chosen(file);
       return;
     }
-    const int language = services_.language();
+    const int language = context_.language();
     const QStringList answers{programText(ProgramText::Replace, language),
                               QString::fromStdString(languageTable(language).text("Str422"))};
     askQuestion(programText(ProgramText::AskReplaceFile, language).arg(exportFileName(file)), answers, language,

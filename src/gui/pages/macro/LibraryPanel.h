@@ -30,7 +30,7 @@ QString exportFileName(const QString& chosen);
 class LibraryPanel : public QObject {
   Q_OBJECT
  public:
-  LibraryPanel(MacroSession& session, PageServices& services, const MacroDialogs& dialogs, QWidget* page);
+  LibraryPanel(MacroSession& session, PageContext& context, const MacroDialogs& dialogs, QWidget* page);
 
   void applyLayout(const LayoutFile& layout, const QString& family);
   void applyTexts(const LanguageTable& texts);
@@ -80,7 +80,7 @@ class LibraryPanel : public QObject {
   void askFile(bool save, std::function<void(const QString&)> chosen);
 
   MacroSession& session_;
-  PageServices& services_;
+  PageContext& context_;
   const MacroDialogs& dialogs_;
   QWidget* page_;
   QListWidget* list_;

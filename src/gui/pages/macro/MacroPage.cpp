@@ -17,16 +17,16 @@ constexpr int kOptionsHeadingIndent = 10;  // the headings stand this far into t
 
 }  // namespace
 
-MacroPage::MacroPage(PageServices& services, QWidget* parent)
-    : WindowPage(kMacroPicture, services, parent),
-      session_(services.macros),
-      dialogs_(programMacroDialogs(this, services.language)),
-      library_(new LibraryPanel(session_, services, dialogs_, this)),
+MacroPage::MacroPage(PageContext& context, QWidget* parent)
+    : WindowPage(kMacroPicture, context, parent),
+      session_(context.macros()),
+      dialogs_(programMacroDialogs(this, [&context] { return context.language(); })),
+      library_(new LibraryPanel(session_, context, dialogs_, this)),
       events_(new EventListPanel(session_, this)),
       options_(new OptionsPanel(session_, this)),
       editing_(new EventEditing(session_, dialogs_, [this] { commit(); }, this)),
       insert_(new InsertPanel(this)),
-      recording_(new MacroRecording(session_, services, this)),
+      recording_(new MacroRecording(session_, context, this)),
       slots_(new QListWidget(this)),
       unavailable_(new QLabel(this)),
       optionsHeading_(new QLabel(this)) {
@@ -57,9 +57,9 @@ MacroPage::MacroPage(PageServices& services, QWidget* parent)
 
   connect(library_, &LibraryPanel::shownChanged, this, &MacroPage::macroShown);
   connect(library_, &LibraryPanel::namesChanged, this, &MacroPage::updateButtons);
-  connect(events_, &EventListPanel::clicked, this, [this] { this->services().hideAllMenus(); });
+  connect(events_, &EventListPanel::clicked, this, [this] { this->context().hideAllMenus(); });
   connect(events_, &EventListPanel::chosen, this, [this](EventAction action) {
-    this->services().hideAllMenus();
+    this->context().hideAllMenus();
     if (insert_->isOpen() || recording_->recording()) return;
     switch (action) {
       case EventAction::Edit: editing_->editSelected(); break;
@@ -75,7 +75,7 @@ MacroPage::MacroPage(PageServices& services, QWidget* parent)
     connect(popup, &MacroPopup::closed, this, &MacroPage::updateWatch);
   }
   connect(options_, &OptionsPanel::storedOptionChanged, this, [this] {
-    this->services().hideAllMenus();
+    this->context().hideAllMenus();
     commit();
   });
 }
@@ -125,7 +125,7 @@ void MacroPage::applyLayout(const LayoutFile& layout) {
 void MacroPage::applyTexts(const LanguageTable& texts) {
   texts_ = texts;
   library_->applyTexts(texts);
-  events_->applyTexts(texts, services().language ? services().language() : 1);
+  events_->applyTexts(texts, context().language());
   relayout();
 }
 
@@ -162,7 +162,7 @@ void MacroPage::placeOptionsHeading() {
   // as far into the panel as the options start.
   const auto* content = findChild<QLabel*>("lbl_Marco_Content");
   if (!content) return;
-  optionsHeading_->setText(programText(ProgramText::MacroOptions, services().language ? services().language() : 1));
+  optionsHeading_->setText(programText(ProgramText::MacroOptions, context().language()));
   optionsHeading_->setFont(content->font());
   optionsHeading_->setPalette(content->palette());
   optionsHeading_->adjustSize();
@@ -199,7 +199,7 @@ void MacroPage::commit() {
   // A field still being typed in holds the value the macro is stored with.
   options_->takeFields();
   const MacroLibraryResult saved = session_.commit();
-  if (!saved.ok()) services().notice(QString::fromStdString(saved.fileError));
+  if (!saved.ok()) context().notice(QString::fromStdString(saved.fileError));
   macroShown();
 }
 
@@ -218,7 +218,7 @@ void MacroPage::updateButtons() {
 }
 
 void MacroPage::openInsert() {
-  services().hideAllMenus();
+  context().hideAllMenus();
   if (!session_.shown() || session_.editor().openInsertPanel() != EditResult::Done) return;
   options_->setVisible(false);
   insert_->open();
@@ -229,7 +229,7 @@ void MacroPage::confirmInsert() {
   const int value = insert_->take();
   const EditResult result = session_.editor().confirmInsert(insert_->action(), value);
   if (result == EditResult::NoRoom) {
-    services().message("Str104");
+    context().message("Str104");
     return;
   }
   closeInsert();
@@ -253,7 +253,7 @@ void MacroPage::closeInsert() {
 namespace orva::gui {
 
 void MacroPage::toggleRecording() {
-  services().hideAllMenus();
+  context().hideAllMenus();
   closePopups();
   if (recording_->recording()) {
     recording_->stop();
@@ -265,7 +265,7 @@ void MacroPage::toggleRecording() {
   const MacroOptions& options = session_.options();
   if (!recording_->start(std::nullopt, options.delayMode, options.fixedDelayMs)) {
     start_->setToolTip(recording_->why());
-    services().notice(recording_->why());
+    context().notice(recording_->why());
     return;
   }
   start_->setToolTip({});
@@ -284,7 +284,7 @@ void MacroPage::toggleInsertRecording() {
   const int fixed = insert_->delayEdit().take();
   if (!recording_->start(side, insert_->recordDelayMode(), fixed)) {
     insert_->startButton().setToolTip(recording_->why());
-    services().notice(recording_->why());
+    context().notice(recording_->why());
     return;
   }
   recordingInsert_ = true;

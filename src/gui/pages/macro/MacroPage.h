@@ -27,7 +27,7 @@ namespace orva::gui {
 class MacroPage : public WindowPage {
   Q_OBJECT
  public:
-  MacroPage(PageServices& services, QWidget* parent);
+  MacroPage(PageContext& context, QWidget* parent);
 
   void applyLayout(const LayoutFile& layout) override;
   void applyTexts(const LanguageTable& texts) override;

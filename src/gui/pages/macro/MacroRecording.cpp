@@ -7,21 +7,21 @@
 
 namespace orva::gui {
 
-MacroRecording::MacroRecording(MacroSession& session, PageServices& services, QObject* parent)
+MacroRecording::MacroRecording(MacroSession& session, PageContext& context, QObject* parent)
     : QObject(parent),
       session_(session),
-      services_(services),
+      context_(context),
       recorder_(session.editor(), ticks_, keyTableLookup()) {}
 
 MacroRecording::~MacroRecording() { endCapture(); }
 
 bool MacroRecording::start(std::optional<InsertSide> insert, DelayMode mode, int fixedDelayMs) {
   why_.clear();
-  if (!services_.inputCapture) {
+  if (!context_.inputCapture()) {
     why_ = "Recording needs an input capture, and this build has none.";
     return false;
   }
-  std::unique_ptr<InputCapture> made = services_.inputCapture();
+  std::unique_ptr<InputCapture> made = context_.inputCapture()();
   if (!made) {
     why_ = "Recording needs an input capture, and none could be made.";
     return false;
@@ -45,7 +45,7 @@ bool MacroRecording::start(std::optional<InsertSide> insert, DelayMode mode, int
   } else {
     recorder_.start(mode, fixedDelayMs);
   }
-  if (services_.holdPoll) services_.holdPoll(true);
+  pollHold_ = context_.holdPoll();
   return true;
 }
 
@@ -53,7 +53,7 @@ void MacroRecording::stop() {
   if (!recorder_.recording()) return;
   recorder_.stop();
   endCapture();
-  if (services_.holdPoll) services_.holdPoll(false);
+  pollHold_.reset();
 }
 
 void MacroRecording::endCapture() {
@@ -82,7 +82,7 @@ void MacroRecording::outcome(RecordOutcome result) {
   if (result == RecordOutcome::Taken) emit recorded();
   if (result == RecordOutcome::Stopped) {
     endCapture();
-    if (services_.holdPoll) services_.holdPoll(false);
+    pollHold_.reset();
     emit stoppedFull();
   }
 }

@@ -28,7 +28,7 @@ namespace orva::gui {
 class MacroRecording : public QObject {
   Q_OBJECT
  public:
-  MacroRecording(MacroSession& session, PageServices& services, QObject* parent);
+  MacroRecording(MacroSession& session, PageContext& context, QObject* parent);
   ~MacroRecording() override;
 
   // Starts a recording of the whole macro, or of keys beside the selected
@@ -63,7 +63,8 @@ class MacroRecording : public QObject {
   void endCapture();
 
   MacroSession& session_;
-  PageServices& services_;
+  PageContext& context_;
+  PollHoldPtr pollHold_;  // while recording
   SteadyTickSource ticks_;
   MacroRecorder recorder_;
   CaptureNotifier* capture_ = nullptr;  // while recording

@@ -20,8 +20,8 @@ constexpr int kGunOption = 3;
 
 }  // namespace
 
-ProfilePage::ProfilePage(PageServices& services, QWidget* parent)
-    : WindowPage(kProfilePicture, services, parent) {
+ProfilePage::ProfilePage(PageContext& context, QWidget* parent)
+    : WindowPage(kProfilePicture, context, parent) {
   // The controls as the page tables describe them; profile 2 with the gun
   // option has them all.
   for (const ExpandedControl& control : expandPage(PageId::Profile2, {.gunOption = true})) {
@@ -39,7 +39,7 @@ ProfilePage::ProfilePage(PageServices& services, QWidget* parent)
       label->setObjectName(name);
       label->setFocusable(control.kind == ControlKind::Label);  // one stop per option
       connect(label, &ClickLabel::clicked, this, [this, n] {
-        this->services().hideAllMenus();
+        this->context().hideAllMenus();
         document().edit([n](ParameterState& state) { IB_ComboKeyClick(state.model, n); });
       });
       if (control.kind == ControlKind::Label) {
@@ -54,7 +54,7 @@ ProfilePage::ProfilePage(PageServices& services, QWidget* parent)
       }
     }
   }
-  menu_ = new KeyMenu(ApplySpecialConfig(services.org), this);
+  menu_ = new KeyMenu(ApplySpecialConfig(context.org()), this);
   connect(menu_, &KeyMenu::chosen, this,
           [this](int tag) {
             assign(document().ActiveProfile(), SelectedKey_, TagToCode(tag, document().params().AimValue),
@@ -62,19 +62,17 @@ ProfilePage::ProfilePage(PageServices& services, QWidget* parent)
           });
   connect(menu_, &KeyMenu::macroChosen, this, &ProfilePage::assignMacro);
   connect(menu_, &KeyMenu::assemblyChosen, this, &ProfilePage::openAssemblyDialog);
-  connect(menu_, &KeyMenu::fireMacroChosen, this, [this] {
-    if (this->services().openFireMacro) this->services().openFireMacro();
-  });
+  connect(menu_, &KeyMenu::fireMacroChosen, this, [this] { this->context().navigate(PageId::Fire); });
 }
 
 void ProfilePage::openMenu(int n) {
-  if (!services().deviceGate()) return;
+  if (!context().deviceGate()) return;
   SelectedKey_ = n;
-  services().roller.restore();
-  services().hideAllMenus();
+  context().roller().restore();
+  context().hideAllMenus();
   QStringList names;
-  for (const std::string& name : services().macros.names()) names << QString::fromStdString(name);
-  menu_->setMacroNames(names, programText(ProgramText::NoMacros, services().language()));
+  for (const std::string& name : context().macros().names()) names << QString::fromStdString(name);
+  menu_->setMacroNames(names, programText(ProgramText::NoMacros, context().language()));
   const ParameterState& state = document().params();
   const ProfileCodes& codes = document().ActiveProfile() == 2 ? state.ProfileCodes2 : state.ProfileCodes1;
   menu_->open(keys_[n - 1]->geometry(), codes[n - 1], state.AimValue, keys_[n - 1]->caption());
@@ -82,7 +80,7 @@ void ProfilePage::openMenu(int n) {
 }
 
 void ProfilePage::openAssemblyDialog() {
-  auto* dialog = new AssemblyKeyDialog(services().language(), window());
+  auto* dialog = new AssemblyKeyDialog(context().language(), window());
   // ApplyAssemblyResult: the combination goes to the button the dialog was
   // opened for (it is not modal: another menu may be open by then), even
   // over the profile's last left click.
@@ -99,11 +97,11 @@ void ProfilePage::openAssemblyDialog() {
 void ProfilePage::assignMacro(int index) {
   const int profile = document().ActiveProfile();
   const int button = SelectedKey_ - 1;
-  const MacroRecord& macro = services().macros.record(index);
+  const MacroRecord& macro = context().macros().record(index);
   EditRefusal refusal = EditRefusal::None;
   document().edit([&](ParameterState& s) { refusal = assignLibraryMacro(s, profile, button, macro); });
   // Without a free slot nothing happens.
-  if (refusal == EditRefusal::KeepLeftClick) services().message("Str108");
+  if (refusal == EditRefusal::KeepLeftClick) context().message("Str108");
 }
 
 bool ProfilePage::assign(int profile, int key, const std::string& code, bool keepLeftClick) {
@@ -111,7 +109,7 @@ bool ProfilePage::assign(int profile, int key, const std::string& code, bool kee
   const bool taken = document().edit([&](ParameterState& s) {
     refusal = assignButton(s, profile, key - 1, code, keepLeftClick ? LeftClick::Keep : LeftClick::MayGo);
   });
-  if (refusal == EditRefusal::KeepLeftClick) services().message("Str108");
+  if (refusal == EditRefusal::KeepLeftClick) context().message("Str108");
   return taken;
 }
 
@@ -157,7 +155,7 @@ void ProfilePage::applyTexts(const LanguageTable& texts) {
   }
   // The button labels keep what they show, in the new language when it is
   // a text of the tables (a function name) and as it is otherwise (a macro).
-  services().roller.restore();
+  context().roller().restore();
   for (SkinnedButton* key : keys_) {
     const std::string textKey = FindTextKey(key->caption().toStdString());
     if (!textKey.empty()) key->setCaption(QString::fromStdString(texts.text(textKey)));
@@ -171,7 +169,7 @@ void ProfilePage::showDocument() {
 
 void ProfilePage::pageShown(PageId page) {
   const int profile = page == PageId::Profile2 ? 2 : 1;
-  const OrgSettings& org = services().org;
+  const OrgSettings& org = context().org();
   gunWanted_ = profile == 2 && org.GD_Enable;
   showOption(kGunOption);
   // The fire-macro entry shows only on profile 2 with the gun items.
@@ -182,10 +180,10 @@ void ProfilePage::pageShown(PageId page) {
 
 void ProfilePage::refreshKeys() {
   if (!texts_) return;
-  const PageServices& s = services();
-  const KeyNames names = buttonNames(document().params(), keyNaming(s.org, texts_->lookup(), s.gunScripts));
+  PageContext& s = context();
+  const KeyNames names = buttonNames(document().params(), keyNaming(s.org(), texts_->lookup(), s.gunScripts()));
   const ProfileNames& shown = document().ActiveProfile() == 2 ? names.ProfileNames2 : names.ProfileNames1;
-  s.roller.restore();
+  s.roller().restore();
   for (int n = 1; n <= kButtons; ++n) keys_[n - 1]->setCaption(QString::fromStdString(shown[n - 1]));
 }
 

@@ -22,7 +22,7 @@ namespace orva::gui {
 class ProfilePage : public WindowPage {
   Q_OBJECT
  public:
-  ProfilePage(PageServices& services, QWidget* parent);
+  ProfilePage(PageContext& context, QWidget* parent);
 
   // Positions, widths, fonts and which buttons and options this mouse has.
   void applyLayout(const LayoutFile& layout) override;
