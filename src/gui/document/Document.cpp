@@ -68,6 +68,14 @@ void Document::forgetMouse() {
   emit changed();
 }
 
+void Document::takeFireDirectory(const ParameterState& read) {
+  params_.fireMacroDirectory = read.fireMacroDirectory;
+  params_.fireMacroBlocks = read.fireMacroBlocks;
+  params_.FireDirectoryLoaded = true;
+  if (mouseHolds_ == MouseHolds::Known) held_.fireMacroBlocks = read.fireMacroBlocks;
+  emit changed();
+}
+
 void Document::takeWritten(const ParameterState& written, WriteOutcome outcome) {
   params_ = written;
   const bool begun = outcome == WriteOutcome::Fail || outcome == WriteOutcome::Aborted;

@@ -55,6 +55,9 @@ class Document : public QObject {
   void takeApplied(const ParameterState& applied, ApplyOutcome outcome);
   // What the mouse holds is no longer known (its memory could not be kept).
   void forgetMouse();
+  // The fire-macro directory read from the mouse (the fire page's first
+  // opening) replaces the fire macros; from then on Apply writes them.
+  void takeFireDirectory(const ParameterState& read);
   // A whole-image write (a default or a profile file) replaces everything.
   void takeWritten(const ParameterState& written, WriteOutcome outcome);
 

@@ -8,6 +8,7 @@
 #include "WindowRig.h"
 #include "core/io/FileIo.h"
 #include "gui/device/jobs/ApplyJob.h"
+#include "gui/device/jobs/FireDirectoryJob.h"
 #include "gui/device/jobs/SaveJob.h"
 #include "gui/device/jobs/WriteImageJob.h"
 #include "gui/pages/macro/MacroPage.h"
@@ -230,6 +231,37 @@ TEST(MainWindowWithMouse, AnApplyTheMouseDidNotTakeSaysWhereAndStaysMarked) {
             QStringList{"Fail\n\nThe mouse did not take what was applied: 1 byte(s) still differ after 3 repair "
                         "passes, the first at address 1; the settings are not all applied."});
   EXPECT_TRUE(w.buttons().button(CommonAction::Apply)->mark().isValid());
+}
+
+TEST(MainWindowWithMouse, TheFireDirectoryJobBringsTheMousesFireMacros) {
+  struct Case {
+    const char* name;
+    bool answers;
+    QStringList messages;
+  } cases[] = {
+      {"read", true, {}},
+      {"the mouse stops answering", false,
+       {"Fail\n\nThe fire macros could not be read from the mouse; the page shows them as they were before."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    VirtualMouse::Memory memory = *builtInDefaultImage(1);
+    memory[1281] = 0x33;  // fire macro 1
+    WindowRig rig(true, shippedSettings(), {}, memory);
+    ASSERT_TRUE(rig.firstPoll());
+    MainWindow& w = *rig.window;
+    ASSERT_FALSE(w.document().params().FireDirectoryLoaded);  // a parameters-only read leaves it out
+    VirtualFaults faults;
+    faults.noAck = !c.answers;
+    rig.mouse->setFaults(faults);
+    w.controller().submit(std::make_shared<FireDirectoryJob>());
+    ASSERT_TRUE(rig.waitFor("fire directory"));
+    EXPECT_EQ(WindowRig::messageTexts(), c.messages);
+    EXPECT_EQ(w.document().params().FireDirectoryLoaded, c.answers);
+    EXPECT_EQ(w.document().params().fireMacroBlocks[0][1] == 0x33, c.answers);
+    EXPECT_FALSE(w.document().differsFromMouse());
+    EXPECT_FALSE(w.covered());
+  }
 }
 
 TEST(MainWindowWithMouse, AReadThatBreaksOffKeepsWhatIsShownAndSaysSo) {
