@@ -72,12 +72,11 @@ MainWindow::MainWindow(const OrgSettings& org, std::unique_ptr<DeviceBackend> ba
   std::string error;
   gunScripts_ = loadGunKeyScripts(org_, appFolder_, error);
   if (!error.empty()) qWarning("%s", error.c_str());
-  // CheckPCMacro: a library that cannot be read stays empty and is never
-  // written over.
-  macros_.emplace(dataFilePath(org_, appFolder_, kMacroLibraryFileName));
-  if (const MacroLibraryResult loaded = macros_->CheckPCMacro(); !loaded.fileError.empty()) {
-    qWarning("%s", loaded.fileError.c_str());
-  }
+  macros_ = new MacroLibrarySource(dataFilePath(org_, appFolder_, kMacroLibraryFileName), this);
+  if (!macros_->load(error)) qWarning("%s", error.c_str());
+  sources_.push_back(macros_);
+  sources_.insert(sources_.end(), setup.sources.begin(), setup.sources.end());
+  for (SettingsSource* source : sources_) connect(source, &SettingsSource::changed, this, &MainWindow::markApply);
   for (std::size_t i = 0; i < pageTable_.size(); ++i) {
     WindowPage* page = pageTable_[i].make(*this, this);
     page->setObjectName(QString("gbPage%1").arg(i + 1));
@@ -160,6 +159,7 @@ void MainWindow::onCommon(CommonAction action) {
       afterPress([this, action] {
         if (!deviceGate()) return;
         HideAllMenu();
+        if (!storeSourcesForApply()) return;
         controller_->submit(std::make_shared<ApplyJob>(action == CommonAction::Confirm));
       });
       return;
@@ -168,6 +168,7 @@ void MainWindow::onCommon(CommonAction action) {
       HideAllMenu();
       // A read replaces the edits Apply would write: the user says first.
       askUnapplied(ProgramText::AskApplyBeforeRead, [this](bool applyFirst) {
+        if (applyFirst && !storeSourcesForApply()) return;
         if (applyFirst) controller_->submit(std::make_shared<ApplyJob>(false));
         controller_->submit(std::make_shared<ReadJob>());
       });
@@ -221,7 +222,7 @@ void MainWindow::afterPress(std::function<void()> work) {
 QString MainWindow::text(const char* key) const { return QString::fromStdString(texts_.text(key)); }
 
 void MainWindow::askUnapplied(ProgramText question, std::function<void(bool applyFirst)> then) {
-  if (!controller_->mouseOpen() || !document_.differsFromMouse()) {
+  if (!controller_->mouseOpen() || !applyWouldChange()) {
     then(false);
     return;
   }
@@ -359,8 +360,25 @@ void MainWindow::documentChanged() {
   markApply();
 }
 
+bool MainWindow::applyWouldChange() const {
+  return document_.differsFromMouse() || std::ranges::any_of(sources_, [](const SettingsSource* source) {
+           return source->storedByApply() && source->differsFromStored();
+         });
+}
+
+bool MainWindow::storeSourcesForApply() {
+  for (SettingsSource* source : sources_) {
+    std::string error;
+    if (source->storedByApply() && !source->store(error)) {
+      showMessage("Str109", QString::fromStdString(error), {});
+      return false;
+    }
+  }
+  return true;
+}
+
 void MainWindow::markApply() {
-  buttons_->button(CommonAction::Apply)->setMark(document_.differsFromMouse() ? markColour_ : QColor());
+  buttons_->button(CommonAction::Apply)->setMark(applyWouldChange() ? markColour_ : QColor());
   showHint();
 }
 
@@ -544,11 +562,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   // Changes the mouse does not hold yet are not dropped without a word:
   // the user applies them (the window closes once they are written),
   // discards them or stays.
-  if (!closeConfirmed_ && !inCycle() && controller_->mouseOpen() && document_.differsFromMouse()) {
+  if (!closeConfirmed_ && !inCycle() && controller_->mouseOpen() && applyWouldChange()) {
     event->ignore();
     askUnapplied(ProgramText::AskApplyBeforeClose, [this](bool applyFirst) {
       if (applyFirst) {
-        controller_->submit(std::make_shared<ApplyJob>(/*thenClose=*/true));
+        if (storeSourcesForApply()) controller_->submit(std::make_shared<ApplyJob>(/*thenClose=*/true));
         return;
       }
       closeConfirmed_ = true;

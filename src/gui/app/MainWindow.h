@@ -17,13 +17,14 @@
 
 #include "core/device/Discovery.h"
 #include "core/fire/GunKeyScriptStore.h"
-#include "core/macros/MacroLibrary.h"
 #include "core/skin/LanguageTable.h"
 #include "core/skin/OrgSettings.h"
 #include "gui/app/CommonButtons.h"
 #include "gui/device/DeviceController.h"
 #include "gui/device/DeviceView.h"
 #include "gui/document/Document.h"
+#include "gui/document/MacroLibrarySource.h"
+#include "gui/document/SettingsSource.h"
 #include "gui/app/PageTable.h"
 #include "gui/widgets/ProgramTexts.h"
 #include "gui/widgets/CaptionRoller.h"
@@ -41,6 +42,9 @@ struct WindowSetup {
   std::vector<PageRow> pages = windowPages();
   PollIntervals poll;
   InputCaptureFactory inputCapture;  // the macro recorder's; empty: recording is unavailable
+  // Settings sources besides the macro library (the pointer settings, the
+  // driver's store), owned by the caller.
+  std::vector<SettingsSource*> sources;
 };
 
 class MainWindow : public QWidget, private DeviceView, private PageContext {
@@ -101,6 +105,11 @@ class MainWindow : public QWidget, private DeviceView, private PageContext {
   // The document changed: every page shows it, and Apply is marked while
   // the mouse holds something else.
   void documentChanged();
+  // Apply would change something: the mouse holds other settings, or a
+  // source Apply stores differs from what it has stored.
+  bool applyWouldChange() const;
+  // Stores the sources Apply stores; false after saying why one could not.
+  bool storeSourcesForApply();
   void markApply();
   void reshape();
   // Once the window is up, the other languages' pictures and shapes are
@@ -132,7 +141,7 @@ class MainWindow : public QWidget, private DeviceView, private PageContext {
   // PageContext
   const OrgSettings& org() const override { return org_; }
   const fire::GunKeyScriptStore& gunScripts() const override { return gunScripts_; }
-  MacroLibrary& macros() override { return *macros_; }
+  MacroLibrarySource& macros() override { return *macros_; }
   CaptionRoller& roller() override { return roller_; }
   int language() const override { return LanguageIndex_; }
   void hideAllMenus() override { HideAllMenu(); }
@@ -148,7 +157,8 @@ class MainWindow : public QWidget, private DeviceView, private PageContext {
   std::string appFolder_;
   std::string backupsFolder_;  // what the mouse held before each whole-image write
   fire::GunKeyScriptStore gunScripts_;
-  std::optional<MacroLibrary> macros_;
+  MacroLibrarySource* macros_ = nullptr;
+  std::vector<SettingsSource*> sources_;  // the macro library and the setup's
   Document document_;
   int LanguageIndex_ = 1;
   LanguageTable texts_;

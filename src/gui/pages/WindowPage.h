@@ -9,13 +9,13 @@
 #include <functional>
 
 #include "core/fire/GunKeyScriptStore.h"
-#include "core/macros/MacroLibrary.h"
 #include "core/skin/LanguageTable.h"
 #include "core/skin/LayoutFile.h"
 #include "core/skin/OrgSettings.h"
 #include "core/skin/PageControls.h"
 #include "gui/device/DeviceJob.h"
 #include "gui/document/Document.h"
+#include "gui/document/MacroLibrarySource.h"
 #include "gui/pages/PageGroup.h"
 #include "gui/widgets/CaptionRoller.h"
 #include "platform/input/InputCapture.h"
@@ -32,7 +32,7 @@ class PageContext {
   virtual const OrgSettings& org() const = 0;
   virtual const fire::GunKeyScriptStore& gunScripts() const = 0;
   // The library of the program's folder, loaded at start.
-  virtual MacroLibrary& macros() = 0;
+  virtual MacroLibrarySource& macros() = 0;
   virtual CaptionRoller& roller() = 0;
   // The language shown, 1..3 (the dialogs open in it).
   virtual int language() const = 0;

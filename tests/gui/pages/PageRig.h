@@ -72,7 +72,7 @@ struct PageRig {
     Document& document() override { return rig.document; }
     const OrgSettings& org() const override { return rig.org; }
     const fire::GunKeyScriptStore& gunScripts() const override { return rig.gunScripts; }
-    MacroLibrary& macros() override { return rig.macros; }
+    MacroLibrarySource& macros() override { return rig.macroSource; }
     CaptionRoller& roller() override { return rig.roller; }
     int language() const override { return rig.language; }
     void hideAllMenus() override { ++rig.menusClosed; }
@@ -124,7 +124,8 @@ struct PageRig {
   Document document;
   OrgSettings org;
   fire::GunKeyScriptStore gunScripts;
-  MacroLibrary macros{folder.path() / "Macro.bin"};
+  MacroLibrarySource macroSource{folder.path() / "Macro.bin"};
+  MacroLibrary& macros = macroSource.library();
   CaptionRoller roller;
   QPixmap background;
   int language = 1;

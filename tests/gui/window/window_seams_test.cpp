@@ -12,8 +12,11 @@
 #include <QThread>
 
 #include "WindowRig.h"
+#include "core/io/FileIo.h"
+#include "gui/document/SettingsSource.h"
 #include "gui/pages/profile/ProfilePage.h"
 #include "support/PointerEvents.h"
+#include "support/TempFolder.h"
 
 namespace orva::gui::test {
 namespace {
@@ -60,8 +63,9 @@ class ProbePage final : public WindowPage {
 };
 
 struct ProbeRig {
-  explicit ProbeRig(bool plugged = false) {
+  explicit ProbeRig(bool plugged = false, std::vector<SettingsSource*> sources = {}) {
     WindowSetup setup;
+    setup.sources = std::move(sources);
     setup.pages = windowPages();
     setup.pages.back() = {{PageId::Fire}, [this](PageContext& context, QWidget* parent) {
                              probe = new ProbePage(5, context, parent);
@@ -126,6 +130,57 @@ TEST(PageContext, APageRunsItsOwnJobWhileShownWithThePollHeld) {
   ASSERT_TRUE(rig.waitFor("until-cancelled"));
   EXPECT_FALSE(probe.job.active());
   EXPECT_TRUE(w.controller().DevTimer().isActive());  // and the poll runs again
+}
+
+// A setting kept in a file of its own that Apply stores, as the pointer
+// settings will be kept by the desktop.
+class FileSource final : public SettingsSource {
+ public:
+  explicit FileSource(std::filesystem::path file) : file_(std::move(file)) {}
+  void set(std::uint8_t value) {
+    value_ = value;
+    emit changed();
+  }
+  bool load(std::string& error) override {
+    const auto bytes = readWholeFile(file_, error, 1);
+    if (bytes) value_ = stored_ = (*bytes)[0];
+    return bytes.has_value();
+  }
+  bool store(std::string& error) override {
+    if (!writeFileAtomically(file_, std::vector<std::uint8_t>{value_}, error)) return false;
+    stored_ = value_;
+    emit changed();
+    return true;
+  }
+  bool takeDefaults() override { return false; }
+  bool differsFromStored() const override { return value_ != stored_; }
+  bool storedByApply() const override { return true; }
+
+ private:
+  std::filesystem::path file_;
+  std::uint8_t value_ = 0;
+  std::uint8_t stored_ = 0;
+};
+
+TEST(SettingsSources, ASourceApplyStoresIsCoveredByItsMark) {
+  orva::test::TempFolder folder;
+  folder.write("setting.bin", {7});
+  FileSource source(folder / "setting.bin");
+  std::string error;
+  ASSERT_TRUE(source.load(error)) << error;
+  ProbeRig rig(/*plugged=*/true, {&source});
+  MainWindow& w = *rig.window;
+  w.startPolling();
+  ASSERT_TRUE(rig.waitFor("poll"));
+  SkinnedButton* apply = w.buttons().button(CommonAction::Apply);
+  EXPECT_FALSE(apply->mark().isValid());
+
+  source.set(9);  // the mouse holds all it should; the source does not
+  EXPECT_TRUE(apply->mark().isValid());
+  click(apply);
+  ASSERT_TRUE(rig.waitFor("apply"));
+  EXPECT_EQ(readWholeFile(folder / "setting.bin", error, 1), std::vector<std::uint8_t>{9});
+  EXPECT_FALSE(apply->mark().isValid());
 }
 
 TEST(DeviceJobs, WorkRunsOnTheDeviceThreadAndTheResultComesBackToTheWindow) {

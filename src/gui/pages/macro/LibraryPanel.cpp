@@ -197,6 +197,7 @@ bool LibraryPanel::report(const MacroLibraryResult& result) {
 }
 
 void LibraryPanel::changed(int selected) {
+  session_.libraryEdited();
   session_.show(selected >= 0 ? std::optional(selected) : std::nullopt);
   RefreshPCMacroName();
   emit shownChanged();

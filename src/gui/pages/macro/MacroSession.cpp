@@ -6,20 +6,20 @@
 
 namespace orva::gui {
 
-MacroSession::MacroSession(MacroLibrary& library)
-    : library_(library), editor_(MacroByteBudget(/*EepromMode=*/true)) {}
+MacroSession::MacroSession(MacroLibrarySource& source)
+    : source_(source), editor_(MacroByteBudget(/*EepromMode=*/true)) {}
 
 void MacroSession::show(std::optional<int> index) {
-  if (index && (*index < 0 || *index >= library_.size())) index.reset();
+  if (index && (*index < 0 || *index >= library().size())) index.reset();
   shown_ = index;
   editor_.clear();
   if (!index) return;
   const std::optional<DecodedMacro> decoded =
-      DecodeMacro(library_.record(*index).data, keyTableMacroNames(), options_);
+      DecodeMacro(library().record(*index).data, keyTableMacroNames(), options_);
   if (!decoded) {
     // No events: the options keep what the page showed, the stop mode is the record's.
     options_.stopMode =
-        library_.record(*index).data[0] == 1 ? StopMode::StopOnRelease : StopMode::PlayToEnd;
+        library().record(*index).data[0] == 1 ? StopMode::StopOnRelease : StopMode::PlayToEnd;
     options_.repetition = Repetition::Once;
     return;
   }
@@ -31,7 +31,7 @@ MacroLibraryResult MacroSession::commit() {
   if (!shown_) return {};
   MacroData data{};
   EncodeMacro(editor_.lines(), options_, data);
-  MacroLibraryResult saved = library_.storeData(*shown_, data);
+  MacroLibraryResult saved = library().storeData(*shown_, data);
   if (!saved.ok()) {
     const std::optional<int> selected = editor_.selectedEntry();
     reload();
@@ -41,9 +41,10 @@ MacroLibraryResult MacroSession::commit() {
   // The events as the library now holds them, as a reload shows them: key
   // names as the stored codes name them, events that did not fit left out.
   // The options stay as the page has them.
-  const std::optional<DecodedMacro> stored = DecodeMacro(library_.record(*shown_).data, keyTableMacroNames(), options_);
+  const std::optional<DecodedMacro> stored = DecodeMacro(library().record(*shown_).data, keyTableMacroNames(), options_);
   editor_.readBack(stored ? std::vector<std::string>(stored->lines.begin() + 1, stored->lines.end())
                           : std::vector<std::string>{});
+  source_.edited();
   return saved;
 }
 

@@ -7,17 +7,20 @@
 
 #include <optional>
 
-#include "core/macros/MacroLibrary.h"
 #include "core/macros/MacroOptions.h"
 #include "core/macros/editor/MacroEditor.h"
+#include "gui/document/MacroLibrarySource.h"
 
 namespace orva::gui {
 
 class MacroSession {
  public:
-  explicit MacroSession(MacroLibrary& library);
+  explicit MacroSession(MacroLibrarySource& source);
 
-  MacroLibrary& library() { return library_; }
+  MacroLibrary& library() { return source_.library(); }
+  // The library was changed (a macro made, renamed, deleted, imported):
+  // everyone who shows it is told.
+  void libraryEdited() { source_.edited(); }
   // The library record shown; nothing when none is.
   std::optional<int> shown() const { return shown_; }
   // LB_PCMacroNameClick: the record's events and options, or an empty
@@ -37,7 +40,7 @@ class MacroSession {
   MacroLibraryResult commit();
 
  private:
-  MacroLibrary& library_;
+  MacroLibrarySource& source_;
   std::optional<int> shown_;
   MacroEditor editor_;
   MacroOptions options_;

@@ -71,7 +71,7 @@ void ProfilePage::openMenu(int n) {
   context().roller().restore();
   context().hideAllMenus();
   QStringList names;
-  for (const std::string& name : context().macros().names()) names << QString::fromStdString(name);
+  for (const std::string& name : context().macros().library().names()) names << QString::fromStdString(name);
   menu_->setMacroNames(names, programText(ProgramText::NoMacros, context().language()));
   const ParameterState& state = document().params();
   const ProfileCodes& codes = document().ActiveProfile() == 2 ? state.ProfileCodes2 : state.ProfileCodes1;
@@ -97,7 +97,7 @@ void ProfilePage::openAssemblyDialog() {
 void ProfilePage::assignMacro(int index) {
   const int profile = document().ActiveProfile();
   const int button = SelectedKey_ - 1;
-  const MacroRecord& macro = context().macros().record(index);
+  const MacroRecord& macro = context().macros().library().record(index);
   EditRefusal refusal = EditRefusal::None;
   document().edit([&](ParameterState& s) { refusal = assignLibraryMacro(s, profile, button, macro); });
   // Without a free slot nothing happens.
