@@ -5,25 +5,18 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QDesktopServices>
-#include <QDir>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStatusTipEvent>
 #include <QTimer>
 #include <QUrl>
 
-#include "core/params/DefaultImages.h"
 #include "core/session/ButtonNames.h"
 #include "core/skin/Languages.h"
 #include "core/skin/LayoutFile.h"
 #include "gui/app/LoadingWindow.h"
 #include "gui/app/QtTranslations.h"
 #include "gui/device/DeviceHints.h"
-#include "gui/device/jobs/ApplyJob.h"
-#include "gui/device/jobs/ReadJob.h"
-#include "gui/device/jobs/SaveJob.h"
-#include "gui/device/jobs/WriteImageJob.h"
 #include "gui/dialogs/MessageDialog.h"
 #include "gui/widgets/SkinPictures.h"
 #include "gui/widgets/ProgramTexts.h"
@@ -74,9 +67,9 @@ MainWindow::MainWindow(const OrgSettings& org, std::unique_ptr<DeviceBackend> ba
   if (!error.empty()) qWarning("%s", error.c_str());
   macros_ = new MacroLibrarySource(dataFilePath(org_, appFolder_, kMacroLibraryFileName), this);
   if (!macros_->load(error)) qWarning("%s", error.c_str());
-  sources_.push_back(macros_);
-  sources_.insert(sources_.end(), setup.sources.begin(), setup.sources.end());
-  for (SettingsSource* source : sources_) connect(source, &SettingsSource::changed, this, &MainWindow::markApply);
+  std::vector<SettingsSource*> sources{macros_};
+  sources.insert(sources.end(), setup.sources.begin(), setup.sources.end());
+  for (SettingsSource* source : sources) connect(source, &SettingsSource::changed, this, &MainWindow::markApply);
   for (std::size_t i = 0; i < pageTable_.size(); ++i) {
     WindowPage* page = pageTable_[i].make(*this, this);
     page->setObjectName(QString("gbPage%1").arg(i + 1));
@@ -114,14 +107,11 @@ MainWindow::MainWindow(const OrgSettings& org, std::unique_ptr<DeviceBackend> ba
   connect(buttons_, &CommonButtons::triggered, this, &MainWindow::onCommon);
   connect(buttons_, &CommonButtons::pageClicked, this, &MainWindow::pageButtonClicked);
 
-  AcceptedIdentities identities;
-  if (const auto& image = builtInDefaultImages()[0]) {
-    identities = AcceptedIdentities::fromImage(*image, org_.Rev_Manu_ID, org_.Rev_Pro_ID);
-  }
-  backupsFolder_ = dataFilePath(org_, appFolder_, kBackupsFolderName);
   DeviceView& view = *this;
-  controller_ = std::make_unique<DeviceController>(std::move(backend), identities, ImageBackups(backupsFolder_), view,
-                                                   document_, setup.poll);
+  CommandPrompts& prompts = *this;
+  commands_ = new MouseCommands({std::move(backend), setup.poll, &org_, appFolder_,
+                                 dataFilePath(org_, appFolder_, kBackupsFolderName), std::move(sources)},
+                                document_, view, prompts, this);
   FormCreate();
   loading_ = new LoadingWindow(this);
 }
@@ -144,7 +134,7 @@ void MainWindow::FormCreate() {
   Btn_LangClick(kFirstLanguage);
 }
 
-void MainWindow::startPolling() { controller_->startPolling(); }
+void MainWindow::startPolling() { commands_->controller().startPolling(); }
 
 // ---------------------------------------------------------------- buttons
 
@@ -156,47 +146,23 @@ void MainWindow::onCommon(CommonAction action) {
   switch (action) {
     case CommonAction::Confirm:
     case CommonAction::Apply:
-      afterPress([this, action] {
-        if (!deviceGate()) return;
-        HideAllMenu();
-        if (!storeSourcesForApply()) return;
-        controller_->submit(std::make_shared<ApplyJob>(action == CommonAction::Confirm));
-      });
+      afterPress([this, action] { commands_->apply(action == CommonAction::Confirm); });
       return;
     case CommonAction::Read:
-      if (inCycle() || !deviceGate()) return;
-      HideAllMenu();
-      // A read replaces the edits Apply would write: the user says first.
-      askUnapplied(ProgramText::AskApplyBeforeRead, [this](bool applyFirst) {
-        if (applyFirst && !storeSourcesForApply()) return;
-        if (applyFirst) controller_->submit(std::make_shared<ApplyJob>(false));
-        controller_->submit(std::make_shared<ReadJob>());
-      });
+      commands_->read();
       return;
     case CommonAction::Default1:
     case CommonAction::Default2:
     case CommonAction::Default3: {
       const int n = action == CommonAction::Default1 ? 1 : action == CommonAction::Default2 ? 2 : 3;
-      afterPress([this, n] {
-        if (!deviceGate()) return;
-        HideAllMenu();
-        // Every setting of the mouse is replaced: asked first (what it held
-        // is kept as a backup either way).
-        const QStringList answers{text("Str002"), text("Str422")};
-        askQuestion(programText(ProgramText::AskReset, LanguageIndex_), answers, LanguageIndex_, this,
-                    [this, n](int answer) {
-                      if (answer != 0 || inCycle()) return;
-                      const std::string file = "ORVA31xData_Cfg" + std::to_string(n) + ".bin";
-                      controller_->submit(WriteImageJob::defaults(n, dataFilePath(org_, appFolder_, file)));
-                    });
-      });
+      afterPress([this, n] { commands_->resetToDefaults(n); });
       return;
     }
     case CommonAction::Save:
-      saveProfile();
+      commands_->saveProfile();
       return;
     case CommonAction::Load:
-      loadProfile();
+      commands_->loadProfile();
       return;
     case CommonAction::Exit:
       close();
@@ -221,57 +187,12 @@ void MainWindow::afterPress(std::function<void()> work) {
 
 QString MainWindow::text(const char* key) const { return QString::fromStdString(texts_.text(key)); }
 
-void MainWindow::askUnapplied(ProgramText question, std::function<void(bool applyFirst)> then) {
-  if (!controller_->mouseOpen() || !applyWouldChange()) {
-    then(false);
-    return;
-  }
-  const QStringList answers{text("Str001"), programText(ProgramText::Discard, LanguageIndex_), text("Str422")};
-  askQuestion(programText(question, LanguageIndex_), answers, LanguageIndex_, this,
-              [this, then = std::move(then)](int answer) {
-                if (answer < 2 && !inCycle()) then(answer == 0);
-              });
-}
+bool MainWindow::deviceGate() { return commands_->deviceGate(); }
 
-bool MainWindow::deviceGate() {
-  if (controller_->mouseOpen()) return true;
-  // "Finding the specified device" alone reads like progress: say why.
-  showMessage("Str020", programText(ProgramText::NoMouseDetail, LanguageIndex_), {});
-  return false;
-}
+bool MainWindow::inCycle() const { return commands_->inCycle(); }
 
-bool MainWindow::inCycle() const { return cycleCovering_; }
-
-void MainWindow::saveProfile() {
-  HideAllMenu();
-  if (inCycle() || !deviceGate()) return;
-  auto* dialog = new QFileDialog(this, QString(), QString(), "SaveFile(*.bin)");
-  dialog->setObjectName("SaveDialog1");
-  dialog->setAcceptMode(QFileDialog::AcceptSave);
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  connect(dialog, &QFileDialog::fileSelected, this,
-          [this](const QString& chosen) { controller_->submit(std::make_shared<SaveJob>(chosen.toStdString())); });
-  dialog->open();
-}
-
-void MainWindow::loadProfile() {
-  HideAllMenu();
-  if (inCycle() || !deviceGate()) return;
-  auto* dialog = new QFileDialog(this, QString(), QString(), "LoadFile(*.bin)");
-  dialog->setObjectName("OpenDialog1");
-  dialog->setFileMode(QFileDialog::ExistingFile);
-  // What the mouse held before each Reset or load is kept there: one click
-  // away when a load turns out to be a mistake.
-  // The sidebar is set whole: Qt remembers it between dialogs, and adding
-  // to it listed the folder again at every opening.
-  const QString backups = QString::fromStdString(backupsFolder_);
-  QDir().mkpath(backups);
-  dialog->setSidebarUrls({QUrl::fromLocalFile(QDir::rootPath()), QUrl::fromLocalFile(QDir::homePath()),
-                          QUrl::fromLocalFile(backups)});
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  connect(dialog, &QFileDialog::fileSelected, this,
-          [this](const QString& file) { controller_->submit(WriteImageJob::profile(file.toStdString())); });
-  dialog->open();
+void MainWindow::ask(const QString& question, const QStringList& answers, std::function<void(int)> answered) {
+  askQuestion(question, answers, LanguageIndex_, this, std::move(answered));
 }
 
 void MainWindow::openWeb() {
@@ -339,9 +260,9 @@ void MainWindow::navigate(PageId page) {
   showPage(page);
 }
 
-JobHandle MainWindow::run(DeviceJobPtr job) { return controller_->submit(std::move(job)); }
+JobHandle MainWindow::run(DeviceJobPtr job) { return commands_->controller().submit(std::move(job)); }
 
-PollHoldPtr MainWindow::holdPoll() { return controller_->holdPoll(); }
+PollHoldPtr MainWindow::holdPoll() { return commands_->controller().holdPoll(); }
 
 void MainWindow::RefreshErrorAP() {
   ParameterState defaults;
@@ -360,25 +281,8 @@ void MainWindow::documentChanged() {
   markApply();
 }
 
-bool MainWindow::applyWouldChange() const {
-  return document_.differsFromMouse() || std::ranges::any_of(sources_, [](const SettingsSource* source) {
-           return source->storedByApply() && source->differsFromStored();
-         });
-}
-
-bool MainWindow::storeSourcesForApply() {
-  for (SettingsSource* source : sources_) {
-    std::string error;
-    if (source->storedByApply() && !source->store(error)) {
-      showMessage("Str109", QString::fromStdString(error), {});
-      return false;
-    }
-  }
-  return true;
-}
-
 void MainWindow::markApply() {
-  buttons_->button(CommonAction::Apply)->setMark(applyWouldChange() ? markColour_ : QColor());
+  buttons_->button(CommonAction::Apply)->setMark(commands_->applyWouldChange() ? markColour_ : QColor());
   showHint();
 }
 
@@ -457,13 +361,13 @@ void MainWindow::mouseOpenChanged(bool open) {
 }
 
 void MainWindow::showNoMouse() {
-  const bool none = !controller_ || !controller_->mouseOpen();
+  const bool none = !commands_ || !commands_->mouseOpen();
   cover_->setCaption(none ? programText(ProgramText::NoMouseCaption, LanguageIndex_) : QString());
   showHint();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != cover_ || event->type() != QEvent::MouseButtonPress || inCycle() || controller_->mouseOpen()) {
+  if (watched != cover_ || event->type() != QEvent::MouseButtonPress || inCycle() || commands_->mouseOpen()) {
     return false;
   }
   const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
@@ -475,33 +379,27 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::deviceChecked(const DevInfo& info) {
-  deviceCheck_ = info;
+  commands_->checked(info);
   showHint();
 }
 
 void MainWindow::showHint() {
   QString hint = pointerHint_;
-  if (hint.isEmpty() && deviceCheck_) hint = deviceHint(*deviceCheck_, LanguageIndex_);
-  if (hint.isEmpty() && controller_ && !controller_->mouseOpen()) {
-    hint = programText(ProgramText::NoMouseHint, LanguageIndex_);
-  }
-  if (hint.isEmpty() && document_.differsOnlyInActiveProfile()) {
-    hint = programText(ProgramText::ActiveProfileMark, LanguageIndex_);
-  }
+  if (hint.isEmpty() && commands_) hint = commands_->statusHint();
   lbl_Content_->setText(hint);
 }
 
 bool MainWindow::isCovered() const { return cover_->isVisibleTo(this); }
 
 void MainWindow::ShowLoading() {
-  cycleCovering_ = true;
+  commands_->setCycleRunning(true);
   loading_->ShowLoading();
 }
 
 void MainWindow::setLoadingProgress(int chunk, int chunkCount) { loading_->setProgress(chunk, chunkCount); }
 
 void MainWindow::hideLoading() {
-  cycleCovering_ = false;
+  commands_->setCycleRunning(false);
   loading_->hideLoading();
 }
 
@@ -517,7 +415,7 @@ void MainWindow::message(const QString& text, std::function<void()> onClosed) {
 
 void MainWindow::DeviceLost(const std::string& accessPath) {
   HideAllMenu();
-  deviceCheck_.reset();
+  commands_->lost();
   showHint();
   RefreshErrorAP();
   cover(true);
@@ -559,19 +457,8 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  // Changes the mouse does not hold yet are not dropped without a word:
-  // the user applies them (the window closes once they are written),
-  // discards them or stays.
-  if (!closeConfirmed_ && !inCycle() && controller_->mouseOpen() && applyWouldChange()) {
+  if (!commands_->mayClose([this] { close(); })) {
     event->ignore();
-    askUnapplied(ProgramText::AskApplyBeforeClose, [this](bool applyFirst) {
-      if (applyFirst) {
-        if (storeSourcesForApply()) controller_->submit(std::make_shared<ApplyJob>(/*thenClose=*/true));
-        return;
-      }
-      closeConfirmed_ = true;
-      close();
-    });
     return;
   }
   // Nothing else is written on the way out; a running cycle is let finish.

@@ -2,8 +2,8 @@
 // The main window: a borderless window in the shape of its background with
 // the pages of the page table, the buttons every page carries and the cover
 // that keeps clicks off the pages while there is no mouse or a job runs.
-// It holds the document the pages edit; device work goes through the device
-// controller as jobs, and this class shows what they need shown.
+// It holds the document the pages edit; the commands on the mouse and its
+// status are MouseCommands', and this class shows what they need shown.
 
 #include <array>
 #include <memory>
@@ -20,6 +20,7 @@
 #include "core/skin/LanguageTable.h"
 #include "core/skin/OrgSettings.h"
 #include "gui/app/CommonButtons.h"
+#include "gui/app/MouseCommands.h"
 #include "gui/device/DeviceController.h"
 #include "gui/device/DeviceView.h"
 #include "gui/document/Document.h"
@@ -47,7 +48,7 @@ struct WindowSetup {
   std::vector<SettingsSource*> sources;
 };
 
-class MainWindow : public QWidget, private DeviceView, private PageContext {
+class MainWindow : public QWidget, private DeviceView, private PageContext, private CommandPrompts {
   Q_OBJECT
  public:
   MainWindow(const OrgSettings& org, std::unique_ptr<DeviceBackend> backend, WindowSetup setup = {},
@@ -61,7 +62,8 @@ class MainWindow : public QWidget, private DeviceView, private PageContext {
   int LanguageIndex() const { return LanguageIndex_; }
   bool NoDeviceState() const { return NoDeviceState_; }
   bool covered() const { return isCovered(); }
-  DeviceController& controller() { return *controller_; }
+  DeviceController& controller() { return commands_->controller(); }
+  MouseCommands& commands() { return *commands_; }
   Document& document() override { return document_; }
   CommonButtons& buttons() { return *buttons_; }
   // The widget of row `index` of the page table (gbPage1.. as 0..).
@@ -87,13 +89,6 @@ class MainWindow : public QWidget, private DeviceView, private PageContext {
   void afterPress(std::function<void()> work);
   // A cycle is running: the window is covered and device buttons wait.
   bool inCycle() const;
-  QString text(const char* key) const;
-  // Asks `question` when Apply would change the mouse: Apply (then(true)),
-  // Discard (then(false)) or Cancel (nothing). Without such changes, then(false)
-  // at once.
-  void askUnapplied(ProgramText question, std::function<void(bool applyFirst)> then);
-  void saveProfile();
-  void loadProfile();
   void openWeb();
 
   void showPage(PageId page);
@@ -105,11 +100,6 @@ class MainWindow : public QWidget, private DeviceView, private PageContext {
   // The document changed: every page shows it, and Apply is marked while
   // the mouse holds something else.
   void documentChanged();
-  // Apply would change something: the mouse holds other settings, or a
-  // source Apply stores differs from what it has stored.
-  bool applyWouldChange() const;
-  // Stores the sources Apply stores; false after saying why one could not.
-  bool storeSourcesForApply();
   void markApply();
   void reshape();
   // Once the window is up, the other languages' pictures and shapes are
@@ -138,6 +128,12 @@ class MainWindow : public QWidget, private DeviceView, private PageContext {
 
   void message(const QString& text, std::function<void()> onClosed = {});
 
+  // CommandPrompts (showMessage and language above and below)
+  QString text(const char* key) const override;
+  void ask(const QString& question, const QStringList& answers, std::function<void(int)> answered) override;
+  QWidget* dialogParent() override { return this; }
+  void closePopups() override { HideAllMenu(); }
+
   // PageContext
   const OrgSettings& org() const override { return org_; }
   const fire::GunKeyScriptStore& gunScripts() const override { return gunScripts_; }
@@ -155,10 +151,8 @@ class MainWindow : public QWidget, private DeviceView, private PageContext {
 
   OrgSettings org_;
   std::string appFolder_;
-  std::string backupsFolder_;  // what the mouse held before each whole-image write
   fire::GunKeyScriptStore gunScripts_;
   MacroLibrarySource* macros_ = nullptr;
-  std::vector<SettingsSource*> sources_;  // the macro library and the setup's
   Document document_;
   int LanguageIndex_ = 1;
   LanguageTable texts_;
@@ -168,10 +162,7 @@ class MainWindow : public QWidget, private DeviceView, private PageContext {
   int BaseHeight_ = 0;
   PageId current_ = PageId::Profile1;
   bool NoDeviceState_ = false;
-  bool cycleCovering_ = false;
   bool prepared_ = false;
-  bool closeConfirmed_ = false;  // the user chose to drop unapplied changes
-  std::optional<DevInfo> deviceCheck_;  // the last readiness and identity check, until the mouse is lost
   QString pointerHint_;
 
   CaptionRoller roller_;
@@ -183,7 +174,7 @@ class MainWindow : public QWidget, private DeviceView, private PageContext {
   CommonButtons* buttons_ = nullptr;
   QLabel* lbl_Content_ = nullptr;
   LoadingWindow* loading_ = nullptr;
-  std::unique_ptr<DeviceController> controller_;
+  MouseCommands* commands_ = nullptr;
 };
 
 }  // namespace orva::gui
