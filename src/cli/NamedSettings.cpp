@@ -73,11 +73,13 @@ std::string comboText(const ComboIndex& combo, int offset) {
   return combo ? std::to_string(*combo + offset) : std::string("none");
 }
 
-// An on/off setting of a radio pair (led.light is on when its "off" radio is not checked).
-NamedSetting switchSetting(std::string name, RadioPair ParamModel::*pair, bool onMeansSet = true) {
+// An on/off setting shown from a radio pair (led.light is on when its "off"
+// radio is not checked) and changed by `set`.
+NamedSetting switchSetting(std::string name, RadioPair ParamModel::*pair, void (*set)(ParameterState&, bool),
+                           bool onMeansSet = true) {
   return {std::move(name), kSwitchTakes, std::nullopt, readSwitchValue,
           [=](ParameterState& s, int on) {
-            s.model.*pair = (on != 0) == onMeansSet;
+            set(s, on != 0);
             return std::string();
           },
           [=](const ParameterState& s) -> std::optional<std::string> {
@@ -223,22 +225,24 @@ std::vector<NamedSetting> ledSettings() {
                         if (s.model.ledType != LedType::MCULED) return std::nullopt;
                         return std::to_string(s.model.edt_MCULEDCrtStep);
                       }});
-  settings.push_back(switchSetting("led.light", &ParamModel::rb_LEDOff, /*onMeansSet=*/false));
+  settings.push_back(switchSetting("led.light", &ParamModel::rb_LEDOff, setLedLit, /*onMeansSet=*/false));
   settings.push_back({"led.count", range(kMinLedCount, kMaxLedCount), std::nullopt,
                       readRange(kMinLedCount, kMaxLedCount),
                       [](ParameterState& s, int count) {
-                        s.model.edt_MCULEDNum = count;
+                        setLedCount(s, count);
                         return std::string();
                       },
                       [](const ParameterState& s) { return std::to_string(s.model.edt_MCULEDNum); }});
   settings.push_back({"led.brightness", "full, half", std::nullopt, readChoice({{"full", 1}, {"half", 0}}),
                       [](ParameterState& s, int full) {
-                        s.model.rb_MCULED3Control = full != 0;
+                        setLedFullBrightness(s, full != 0);
                         return std::string();
                       },
                       [](const ParameterState& s) { return pairText(s.model.rb_MCULED3Control, "full", "half"); }});
-  settings.push_back(switchSetting("led.l-dpi", &ParamModel::rb_LCPIOn));
-  settings.push_back(switchSetting("led.m-dpi", &ParamModel::rb_B4CPIOn));
+  settings.push_back(switchSetting("led.l-dpi", &ParamModel::rb_LCPIOn,
+                                   [](ParameterState& s, bool on) { setDpiLight(s, DpiLight::L, on); }));
+  settings.push_back(switchSetting("led.m-dpi", &ParamModel::rb_B4CPIOn,
+                                   [](ParameterState& s, bool on) { setDpiLight(s, DpiLight::M, on); }));
   return settings;
 }
 

@@ -93,6 +93,16 @@ EditRefusal setLedSpeed(ParameterState& state, int step) {
   return EditRefusal::None;
 }
 
+void setLedLit(ParameterState& state, bool lit) { state.model.rb_LEDOff = !lit; }
+
+void setLedCount(ParameterState& state, int count) { state.model.edt_MCULEDNum = count; }
+
+void setLedFullBrightness(ParameterState& state, bool full) { state.model.rb_MCULED3Control = full; }
+
+void setDpiLight(ParameterState& state, DpiLight light, bool on) {
+  (light == DpiLight::L ? state.model.rb_LCPIOn : state.model.rb_B4CPIOn) = on;
+}
+
 void setFireShots(ParameterState& state, std::optional<int> shots) {
   // The shot count is kept only while continuous fire is off.
   if (state.model.cb_IsFireContinue != !shots.has_value()) fire::lbl_FireContinueClick(state.model);

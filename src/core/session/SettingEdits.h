@@ -56,6 +56,14 @@ EditRefusal setLedModes(ParameterState& state, const LedModeSet& enabled);
 EditRefusal setLedMode(ParameterState& state, int mode);
 EditRefusal setLedSpeed(ParameterState& state, int step);
 
+// The LED's plain choices: lit or off, how many LEDs the streamer drives,
+// full or half brightness, and whether the L-DPI and M-DPI lights show.
+void setLedLit(ParameterState& state, bool lit);
+void setLedCount(ParameterState& state, int count);
+void setLedFullBrightness(ParameterState& state, bool full);
+enum class DpiLight { L, M };
+void setDpiLight(ParameterState& state, DpiLight light, bool on);
+
 // The fire key: shots per press (nothing: continuous fire) and the pause
 // between them.
 void setFireShots(ParameterState& state, std::optional<int> shots);

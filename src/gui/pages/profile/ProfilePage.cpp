@@ -63,6 +63,9 @@ ProfilePage::ProfilePage(PageContext& context, QWidget* parent)
   connect(menu_, &KeyMenu::macroChosen, this, &ProfilePage::assignMacro);
   connect(menu_, &KeyMenu::assemblyChosen, this, &ProfilePage::openAssemblyDialog);
   connect(menu_, &KeyMenu::fireMacroChosen, this, [this] { this->context().navigate(PageId::Fire); });
+  // The macro sub-menu follows the library as the page follows the document.
+  connect(&context.macros(), &SettingsSource::changed, this, &ProfilePage::showMacroNames);
+  showMacroNames();
 }
 
 void ProfilePage::openMenu(int n) {
@@ -70,13 +73,16 @@ void ProfilePage::openMenu(int n) {
   SelectedKey_ = n;
   context().roller().restore();
   context().hideAllMenus();
-  QStringList names;
-  for (const std::string& name : context().macros().library().names()) names << QString::fromStdString(name);
-  menu_->setMacroNames(names, programText(ProgramText::NoMacros, context().language()));
   const ParameterState& state = document().params();
   const ProfileCodes& codes = document().ActiveProfile() == 2 ? state.ProfileCodes2 : state.ProfileCodes1;
   menu_->open(keys_[n - 1]->geometry(), codes[n - 1], state.AimValue, keys_[n - 1]->caption());
   menu_->returnFocusTo(keys_[n - 1]);
+}
+
+void ProfilePage::showMacroNames() {
+  QStringList names;
+  for (const std::string& name : context().macros().library().names()) names << QString::fromStdString(name);
+  menu_->setMacroNames(names, programText(ProgramText::NoMacros, context().language()));
 }
 
 void ProfilePage::openAssemblyDialog() {
@@ -149,6 +155,7 @@ void ProfilePage::applyLayout(const LayoutFile& layout) {
 void ProfilePage::applyTexts(const LanguageTable& texts) {
   texts_ = texts;
   menu_->applyTexts(texts);
+  showMacroNames();  // "(no macros yet …)" in the new language
   setFontFamily(QString::fromStdString(texts.fontName()));
   for (int option = 1; option <= kLongPressOptions; ++option) {
     optionLabels_[option - 1]->setText(QString::fromStdString(captionText(optionCaptions_[option - 1], texts)));

@@ -49,6 +49,8 @@ class ProfilePage : public WindowPage {
   void assignMacro(int index);
   // Key_AssemblyClick: the combination-key dialog for the selected button.
   void openAssemblyDialog();
+  // The library's macros in the menu's macro sub-menu.
+  void showMacroNames();
   void refreshKeys();
   void showOptions();
   void showOption(int option);
