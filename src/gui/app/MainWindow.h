@@ -63,7 +63,6 @@ class MainWindow : public QWidget, private DeviceView, private PageContext, priv
   bool NoDeviceState() const { return NoDeviceState_; }
   bool covered() const { return isCovered(); }
   DeviceController& controller() { return commands_->controller(); }
-  MouseCommands& commands() { return *commands_; }
   Document& document() override { return document_; }
   CommonButtons& buttons() { return *buttons_; }
   // The widget of row `index` of the page table (gbPage1.. as 0..).
