@@ -5,7 +5,9 @@
 #include <optional>
 
 #include "cli/SettingValues.h"
+#include "core/fire/FireFieldRules.h"
 #include "core/fire/FireKeySettings.h"
+#include "core/fire/FirePhaseFields.h"
 #include "core/keys/AimKeyRewrite.h"
 #include "core/keys/ProfileKeys.h"
 #include "core/lighting/DpiLevels.h"
@@ -296,11 +298,89 @@ std::vector<NamedSetting> fireAndPressSettings() {
   return settings;
 }
 
+// fire.macro1..10: the fields of each fire macro as the fire page shows
+// them. A field whose event the block lacks has no value and is refused; Y
+// comes before the offset, which a new Y resets.
+std::vector<NamedSetting> fireMacroSettings() {
+  using fire::kFireCountRule, fire::kFireXRule, fire::kFireYRule, fire::kFireTimeRule, fire::kYOffsetRule;
+  struct EventField {
+    const char* name;
+    const char* what;  // for the refusal
+    FireMacroField field;
+    NumberFieldRule rule;
+  };
+  static const EventField kEventFields[] = {
+      {"shots", "shot count", FireMacroField::Shots, kFireCountRule},
+      {"x", "X movement", FireMacroField::X, kFireXRule},
+      {"y", "Y movement", FireMacroField::Y, kFireYRule},
+      {"pause", "pause", FireMacroField::PauseMs, kFireTimeRule},
+  };
+  std::vector<NamedSetting> settings;
+  for (int k = 1; k <= kFireMacroCount; ++k) {
+    const std::string stem = "fire.macro" + std::to_string(k) + ".";
+    for (const EventField& f : kEventFields) {
+      settings.push_back({stem + f.name, range(f.rule.minimum, f.rule.maximum), std::nullopt,
+                          readRange(f.rule.minimum, f.rule.maximum),
+                          [k, f](ParameterState& s, int value) -> std::string {
+                            if (setFireMacroField(s, k, f.field, value) == EditRefusal::None) return {};
+                            return "fire macro " + std::to_string(k) + " holds no " + f.what + " to change";
+                          },
+                          [k, f](const ParameterState& s) -> std::optional<std::string> {
+                            const fire::FirePhase phase = fire::FillPhaseFields(s.fireMacroBlocks[k - 1]);
+                            const fire::FirePhaseFields& v = phase.fields;
+                            const auto& p = phase.positions;
+                            const std::optional<int> at = f.field == FireMacroField::Shots ? p.count
+                                                          : f.field == FireMacroField::X   ? p.x
+                                                          : f.field == FireMacroField::Y   ? p.y
+                                                                                           : p.pause;
+                            const int value = f.field == FireMacroField::Shots ? v.count
+                                              : f.field == FireMacroField::X   ? v.x
+                                              : f.field == FireMacroField::Y   ? v.y
+                                                                               : v.pauseMs;
+                            // A hand-made Y the page cannot offer is not printed as a setting.
+                            if (!at || value < f.rule.minimum || value > f.rule.maximum) return std::nullopt;
+                            return std::to_string(value);
+                          }});
+    }
+    settings.push_back({stem + "release", kSwitchTakes, std::nullopt, readSwitchValue,
+                        [k](ParameterState& s, int on) {
+                          setFireMacroRelease(s, k, on != 0);
+                          return std::string();
+                        },
+                        [k](const ParameterState& s) -> std::optional<std::string> {
+                          return switchText(stopModeOf(s.fireMacroBlocks[k - 1]) == StopMode::StopOnRelease);
+                        }});
+    settings.push_back({stem + "offset", range(kYOffsetRule.minimum, kYOffsetRule.maximum), std::nullopt,
+                        readRange(kYOffsetRule.minimum, kYOffsetRule.maximum),
+                        [k](ParameterState& s, int offset) -> std::string {
+                          if (setFireMacroOffset(s, k, offset) == EditRefusal::None) return {};
+                          const int y = fire::FillPhaseFields(s.fireMacroBlocks[k - 1]).fields.y;
+                          return "with fire macro " + std::to_string(k) + "'s Y of " + std::to_string(y) +
+                                 " the offset takes " +
+                                 range(fire::correctedYOffset(y, kYOffsetRule.minimum),
+                                       fire::correctedYOffset(y, kYOffsetRule.maximum));
+                        },
+                        [k](const ParameterState& s) { return std::to_string(s.model.edt_YOffset[k - 1]); }});
+    settings.push_back({stem + "colour", "#rrggbb or r,g,b (0..255 each)", std::nullopt,
+                        [](std::string_view text) -> std::optional<int> {
+                          const auto c = readColour(text);
+                          if (!c) return std::nullopt;
+                          return ((*c)[0] << 16) | ((*c)[1] << 8) | (*c)[2];
+                        },
+                        [k](ParameterState& s, int rgb) {
+                          setFireMacroColour(s, k, {(rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF});
+                          return std::string();
+                        },
+                        [k](const ParameterState& s) { return colourText(s.model.edt_FireMacroColor[k - 1]); }});
+  }
+  return settings;
+}
+
 // In the order settingValues keeps: the buttons first.
 const std::vector<NamedSetting>& namedSettings() {
   static const std::vector<NamedSetting> all = [] {
     std::vector<NamedSetting> settings;
-    for (auto group : {buttonSettings, dpiSettings, ledSettings, fireAndPressSettings}) {
+    for (auto group : {buttonSettings, dpiSettings, ledSettings, fireAndPressSettings, fireMacroSettings}) {
       for (NamedSetting& s : group()) settings.push_back(std::move(s));
     }
     return settings;
@@ -314,6 +394,10 @@ std::string settingNames() {
   const auto& all = namedSettings();
   std::string names;
   for (std::size_t i = 0; i < all.size();) {
+    if (all[i].name.starts_with("fire.macro")) {  // named once, after the others
+      ++i;
+      continue;
+    }
     std::size_t last = i;
     while (last + 1 < all.size() && stem(all[last + 1].name) == stem(all[i].name) && stem(all[i].name) != all[i].name) {
       ++last;
@@ -321,7 +405,7 @@ std::string settingNames() {
     names += (names.empty() ? "" : ", ") + all[i].name + (last > i ? ".." + all[last].name : "");
     i = last + 1;
   }
-  return names;
+  return names + ", fire.macro1..10.shots|x|y|pause|release|offset|colour";
 }
 
 }  // namespace

@@ -34,8 +34,8 @@ std::optional<int> readHexByte(std::string_view text) {
 
 std::optional<int> readNumber(std::string_view text, int low, int high) {
   int value = 0;
-  // from_chars takes a leading minus; a number here is digits only.
-  if (text.empty() || text.front() == '-') return std::nullopt;
+  // from_chars takes a leading minus; only a range below 0 wants one.
+  if (text.empty() || (text.front() == '-' && low >= 0)) return std::nullopt;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size() || value < low || value > high) return std::nullopt;
   return value;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/io/FileIo.h"
+#include "core/fire/FireMacroBlock.h"
 #include "core/keys/AimKeyRewrite.h"
 #include "core/keys/ProfileKeys.h"
 #include "core/params/Checksum.h"
@@ -190,6 +191,15 @@ void buildApplyImage(ParameterState& state) {
   state.sections.copyTo(state.DataBuf, Section::ParameterA);
   state.sections.copyTo(state.DataBuf, Section::ParameterB);
   encodeProfileCodes(state.sections, state.ProfileCodes1, state.ProfileCodes2);
+  // The fire macros' key slots follow their blocks' stop modes, once the
+  // blocks are the ones to keep; before that they stay as read.
+  if (state.FireDirectoryLoaded) {
+    const auto slots = state.sections.section(Section::FireMacroKeys);
+    for (int i = 0; i < kFireMacroCount; ++i) {
+      const KeyCode slot = fire::fireKeySlot(i + 1, stopModeOf(state.fireMacroBlocks[i]));
+      std::ranges::copy(slot, slots.begin() + kKeyCodeSize * i);
+    }
+  }
   AIMKeyToDataBuf(state.sections, state.ProfileCodes1, state.ProfileCodes2,
                   AimKeyInputs{state.AimValue, /*EepromMode=*/true, state.model.cb_IsFireContinue});
   sealChecksum(state.sections.section(Section::Profile));

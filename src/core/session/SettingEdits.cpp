@@ -1,6 +1,8 @@
 #include "core/session/SettingEdits.h"
 
+#include "core/fire/FireFieldRules.h"
 #include "core/fire/FireKeySettings.h"
+#include "core/fire/FirePhaseFields.h"
 #include "core/keys/AimKeyRewrite.h"
 #include "core/keys/KeyCode.h"
 #include "core/keys/LongPressOptions.h"
@@ -110,6 +112,38 @@ void setFireShots(ParameterState& state, std::optional<int> shots) {
 }
 
 void setFirePause(ParameterState& state, int pause) { state.model.edt_FireTime = pause; }
+
+EditRefusal setFireMacroField(ParameterState& state, int macro, FireMacroField field, int value) {
+  FireMacroBlock& block = state.fireMacroBlocks[macro - 1];
+  const fire::FireField which = field == FireMacroField::Shots ? fire::FireField::Count
+                                : field == FireMacroField::X   ? fire::FireField::X
+                                : field == FireMacroField::Y   ? fire::FireField::Y
+                                                               : fire::FireField::Pause;
+  if (!fire::patchFireField(block, fire::FillPhaseFields(block).positions, which, value)) {
+    return EditRefusal::NotInFireMacro;
+  }
+  if (field == FireMacroField::Y) state.model.edt_YOffset[macro - 1] = 0;
+  state.FireDirectoryLoaded = true;
+  return EditRefusal::None;
+}
+
+void setFireMacroRelease(ParameterState& state, int macro, bool stopsOnRelease) {
+  fire::setStopMode(state.fireMacroBlocks[macro - 1], stopsOnRelease ? StopMode::StopOnRelease : StopMode::PlayToEnd);
+  state.FireDirectoryLoaded = true;
+}
+
+EditRefusal setFireMacroOffset(ParameterState& state, int macro, int offset) {
+  const int y = fire::FillPhaseFields(state.fireMacroBlocks[macro - 1]).fields.y;
+  if (fire::correctedYOffset(y, offset) != offset) return EditRefusal::OffsetBeyondY;
+  state.model.edt_YOffset[macro - 1] = offset;
+  state.FireDirectoryLoaded = true;
+  return EditRefusal::None;
+}
+
+void setFireMacroColour(ParameterState& state, int macro, const Rgb& colour) {
+  state.model.edt_FireMacroColor[macro - 1] = colour;
+  state.FireDirectoryLoaded = true;
+}
 
 void setLongPress(ParameterState& state, LongPress way) {
   setOption(state.model, kMiddleButtonOption, way == LongPress::MiddleButton);

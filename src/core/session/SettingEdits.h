@@ -24,6 +24,8 @@ enum class EditRefusal {
   NoAimKey,          // no button is an aim key: "Please select an AIM Key in Profile!"
   DpiLevelNotInUse,  // the level lies beyond the DPI count
   NotForThisLed,     // the LED kind has no such setting
+  NotInFireMacro,    // the fire macro's block holds no event for that field
+  OffsetBeyondY,     // Y + offset would leave -128..127
 };
 
 // Through the menus and orvactl set a profile keeps a left click; the
@@ -68,6 +70,18 @@ void setDpiLight(ParameterState& state, DpiLight light, bool on);
 // between them.
 void setFireShots(ParameterState& state, std::optional<int> shots);
 void setFirePause(ParameterState& state, int pause);
+
+// The fields of fire macro `macro` (1..10), each within the fire page's
+// range: a field of the block's events (a new Y also resets the macro's Y
+// offset to 0, as the page does), whether the burst stops on release, the
+// Y offset (refused when Y + offset would not be a signed byte; the page
+// corrects it while typing) and the colour.
+// Each marks the directory as the one Apply writes.
+enum class FireMacroField { Shots, X, Y, PauseMs };
+EditRefusal setFireMacroField(ParameterState& state, int macro, FireMacroField field, int value);
+void setFireMacroRelease(ParameterState& state, int macro, bool stopsOnRelease);
+EditRefusal setFireMacroOffset(ParameterState& state, int macro, int offset);
+void setFireMacroColour(ParameterState& state, int macro, const Rgb& colour);
 
 // What holding a button does: the middle or the DPI button switches the
 // profiles (never both), the gun key its own long press.

@@ -198,6 +198,12 @@ TEST_F(SetRefuses, BadNamesAndValuesWithExitTwo) {
       {{"--image", profile, "dpi.colour1=#-12345"}, "dpi.colour1: '#-12345'"},
       {{"--image", profile, "dpi.colour1=256,0,0"}, "dpi.colour1: '256,0,0'"},
       {{"--image", profile, "dpi.colour1=1,2"}, "dpi.colour1: '1,2'"},
+      {{"--image", profile, "fire.macro11.shots=2"}, "there is no setting 'fire.macro11.shots'"},
+      {{"--image", profile, "fire.macro1.shots=257"}, "fire.macro1.shots: '257' is not a value it takes; it takes 1..256"},
+      {{"--image", profile, "fire.macro1.pause=2041"}, "it takes 0..2040"},
+      {{"--image", profile, "fire.macro1.y=128"}, "it takes 0..127"},
+      {{"--image", profile, "fire.macro1.y=100", "fire.macro1.offset=50"},
+       "fire.macro1.offset=50: with fire macro 1's Y of 100 the offset takes -128..27"},
       {{"--image", profile, "led.kind=rainbow"}, "led.kind: 'rainbow' is not a value it takes; it takes streamer, "
                                                  "two-colour, sync, breathing (or MCULED, RBLED, SyncLED, BreLED)"},
       {{"--image", profile, "led.light=yes"}, "led.light: 'yes' is not a value it takes; it takes on, off (or 1, 0)"},
@@ -288,6 +294,20 @@ TEST_F(SetOnTheMouse, AppliesTheChange) {
   ASSERT_EQ(run.exit, 0) << run.err;
   EXPECT_EQ(run.out, "applied bytes 0..254, read back equal\n");
   EXPECT_EQ(differences(imageOf(memory()), factoryWith({{8, 11}})), "");
+}
+
+// The apply writes the fire-macro directory once a fire macro changed: the
+// mouse ends up with the block a profile file gets from the same change.
+TEST_F(SetOnTheMouse, AFireMacroChangeLandsInTheDirectory) {
+  ASSERT_EQ(setOnMouse({"fire.macro2.shots=4", "fire.macro2.release=off"}).exit, 0);
+  ASSERT_EQ(set(at("file.bin"), {"fire.macro2.shots=4", "fire.macro2.release=off"}).exit, 0);
+  const Image mouse = imageOf(memory());
+  const Image file = imageOf(dir / "file.bin");
+  const Image factory = factoryWith({});
+  const auto block2 = kFireMacroDirectory.offset + kFireMacroBlockSize;
+  EXPECT_FALSE(std::equal(factory.begin() + block2, factory.begin() + block2 + kFireMacroBlockSize, mouse.begin() + block2));
+  EXPECT_EQ(differences(mouse, file), "");  // the block, and its key slot's type byte
+  EXPECT_EQ(mouse[kFireMacroKeys.offset + 3], 0x0B);
 }
 
 TEST_F(SetOnTheMouse, WritesTheSlotOfAnAssignedMacro) {

@@ -66,6 +66,9 @@ const Source kSources[] = {
      {"led.modes=2,3,6", "led.mode=3", "led.speed=7", "fire.shots=200", "longpress=middle", "p2.button9=Left Click",
       "p2.button1=Favorites", "dpi.count=7", "dpi.active=7"}},
     {"a breathing LED, two levels", {"led.kind=breathing", "dpi.count=2", "p1.button2=Key Off"}},
+    {"edited fire macros",
+     {"fire.macro1.shots=256", "fire.macro1.x=-7", "fire.macro2.y=100", "fire.macro2.offset=27",
+      "fire.macro3.pause=2040", "fire.macro3.release=off", "fire.macro10.offset=-128", "fire.macro10.colour=1,2,3"}},
 };
 
 class SettingsRoundTrip : public SetFixture {};
