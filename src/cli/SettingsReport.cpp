@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "cli/NamedSettings.h"
+#include "core/fire/FirePhaseFields.h"
+#include "core/keys/KeyCode.h"
 #include "core/macros/KeyTableNames.h"
 #include "core/session/ButtonNames.h"
 #include "core/macros/MacroCodec.h"
@@ -145,6 +147,46 @@ std::string jsonRepeat(const SlotMacro& m) {
 
 }  // namespace
 
+// A fire macro as the fire page shows it, and its key slot as the image holds it.
+struct FireMacroFacts {
+  int index;
+  StopMode stopMode;
+  std::optional<int> shots, x, y, pauseMs;  // unset: the block holds no such event
+  int yOffset;
+  Rgb colour;
+  std::string keySlot;
+};
+
+std::vector<FireMacroFacts> fireMacros(const ParameterState& c) {
+  std::vector<FireMacroFacts> facts;
+  for (int i = 0; i < kFireMacroCount; ++i) {
+    const fire::FirePhase phase = fire::FillPhaseFields(c.fireMacroBlocks[i]);
+    const auto& at = phase.positions;
+    const auto& v = phase.fields;
+    const auto held = [](const std::optional<int>& position, int value) {
+      return position ? std::optional(value) : std::nullopt;
+    };
+    KeyCode slot{};
+    for (int b = 0; b < kKeyCodeSize; ++b) slot[b] = c.sections.at(kFireMacroKeys.offset + kKeyCodeSize * i + b);
+    facts.push_back({i + 1, stopModeOf(c.fireMacroBlocks[i]), held(at.count, v.count), held(at.x, v.x),
+                     held(at.y, v.y), held(at.pause, v.pauseMs), c.model.edt_YOffset[i], c.model.edt_FireMacroColor[i],
+                     BytesToCodeText(slot)});
+  }
+  return facts;
+}
+
+std::string jsonNumber(const std::optional<int>& value) { return value ? std::to_string(*value) : "null"; }
+
+std::string fireMacroText(const FireMacroFacts& f) {
+  const auto field = [](const std::optional<int>& value, const std::string& name, const std::string& unit = "") {
+    return value ? name + " " + std::to_string(*value) + unit : "no " + name;
+  };
+  return std::string(f.stopMode == StopMode::StopOnRelease ? "stops when released" : "plays to the end") + ", " +
+         field(f.shots, "shots") + ", " + field(f.x, "X") + ", " + field(f.y, "Y") + ", " +
+         field(f.pauseMs, "pause", " ms") + ", Y offset " + std::to_string(f.yOffset) + ", colour " +
+         jsonRgb(f.colour) + ", key slot " + f.keySlot;
+}
+
 void printSettingsJson(std::ostream& out, const ParameterState& cycles, const std::vector<Section>& repaired,
                        KeyNaming naming) {
   const Settings s = collect(cycles);
@@ -180,6 +222,15 @@ void printSettingsJson(std::ostream& out, const ParameterState& cycles, const st
         << ", \"stop_mode\": " << static_cast<int>(m.stopMode) << ", \"repeat\": " << jsonRepeat(m) << ", \"lines\": [";
     for (std::size_t k = 0; k < m.lines.size(); ++k) out << (k ? ", " : "") << jsonString(m.lines[k]);
     out << "]}";
+  }
+  out << "],\n  \"fire_macros\": [";
+  const auto fire = fireMacros(cycles);
+  for (std::size_t i = 0; i < fire.size(); ++i) {
+    const FireMacroFacts& f = fire[i];
+    out << (i ? "," : "") << "\n    {\"index\": " << f.index << ", \"stop_mode\": " << static_cast<int>(f.stopMode)
+        << ", \"shots\": " << jsonNumber(f.shots) << ", \"x\": " << jsonNumber(f.x) << ", \"y\": " << jsonNumber(f.y)
+        << ", \"pause_ms\": " << jsonNumber(f.pauseMs) << ", \"y_offset\": " << f.yOffset
+        << ", \"color\": " << jsonRgb(f.colour) << ", \"key_slot\": \"" << f.keySlot << "\"}";
   }
   out << "],\n  \"settings\": {";
   for (std::size_t i = 0; i < settings.size(); ++i) {
@@ -221,6 +272,7 @@ void printSettingsText(std::ostream& out, const ParameterState& cycles, const st
         << (m.stopMode == StopMode::StopOnRelease ? "stops when released" : "plays to the end") << ")\n";
     for (const std::string& line : m.lines) out << "  " << line << "\n";
   }
+  for (const FireMacroFacts& f : fireMacros(cycles)) out << "fire macro " << f.index << ": " << fireMacroText(f) << "\n";
   // As set takes them, one SETTING=VALUE argument a line.
   out << "settings:\n";
   for (const auto& [name, value] : settings) out << "  " << name << "=" << value << "\n";

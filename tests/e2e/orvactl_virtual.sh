@@ -94,6 +94,11 @@ has out '{"index": 1, "dpi": 800, "color": [0, 255, 0]}' "show"
 has out '"led": {"type": "MCULED", "off": false, "mode": 4, "step": 2, "count": 10, "full_brightness": true' "show"
 has out '"fire_key": {"continuous": false, "count_index": 2, "interval": 6}' "show"
 has out '{"code": "010100", "name": "Left Click"}' "show"
+has out '{"index": 1, "stop_mode": 1, "shots": 30, "x": 0, "y": 6, "pause_ms": 96, "y_offset": 0, "color": [255, 0, 0], "key_slot": "0E0501"}' "show of fire macro 1"
+cp "$resources/ORVA31XData_Cfg1.bin" "$work/blank.bin"
+patch "$work/blank.bin" 1281 0  # fire macro 1 holds no events
+expect 0 "show of a blank fire macro" -- show "$work/blank.bin"
+has out "fire macro 1: stops when released, no shots, no X, no Y, no pause, Y offset 0" "show of a blank fire macro"
 cp "$resources/ORVA31XData_Cfg1.bin" "$work/bad.bin"
 patch "$work/bad.bin" 47 0
 expect 0 "show of a corrupt image" -- show --json "$work/bad.bin"
