@@ -7,7 +7,9 @@
 
 #include "core/params/Checksum.h"
 #include "core/params/DefaultImages.h"
+#include "core/fire/FireMacroBlock.h"
 #include "core/session/CycleOutcomes.h"
+#include "core/session/FireCycles.h"
 #include "core/session/ParameterCycles.h"
 #include "support/TempFolder.h"
 #include "support/VirtualRig.h"
@@ -323,6 +325,51 @@ TEST_F(Cycles, WholeImageWriteSkipsAMouseItMayNotWrite) {
     faults(row.faults);
     EXPECT_EQ(MemoToDataBuf_OnClick(cycles, rig.device).outcome, row.outcome);
     EXPECT_EQ(commandRuns(), row.runs);
+  }
+}
+
+// Confirm on the fire page: the key slots, Y offsets, colours and the
+// directory, in one sequence, only to a mouse that is ready and usable.
+TEST_F(Cycles, FireConfirmWritesTheFourFireAreas) {
+  struct Row {
+    const char* faults;
+    FireWriteOutcome outcome;
+    bool areas;      // the key slots, offsets and colours landed
+    bool directory;  // and the directory
+    const char* reason;
+  } rows[] = {
+      {"", FireWriteOutcome::Written, true, true, ""},
+      {"status=3", FireWriteOutcome::NotReady, false, false, "the mouse is not ready; the fire macros were not written"},
+      {"chip=9", FireWriteOutcome::NotUsable, false, false, "unknown chip; the fire macros were not written"},
+      // Begin, Status, 6 + 5 + 6 exchanges of the three small areas, the directory's block command, 20 chunks.
+      {"unplug-after=40", FireWriteOutcome::DeviceFailed, true, false,
+       "the mouse stopped answering after chunk 20 of 43; the fire macros were only partly written"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.faults);
+    VirtualRig other(*builtInDefaultImage(1));
+    ASSERT_TRUE(other.open());
+    std::string error;
+    other.mouse->setFaults(*parseVirtualFaults(row.faults, error));
+    ParameterState state = cycles;
+    fire::setStopMode(state.fireMacroBlocks[1], StopMode::PlayToEnd);
+    state.fireMacroBlocks[1][5] ^= 1;  // inside the content: the write need not make sense to the mouse
+    state.fireMacroBlocks[9][5] ^= 1;  // late in the directory, past where a write breaks off below
+    state.model.edt_YOffset[1] = -5;
+    state.model.edt_FireMacroColor[9] = {1, 2, 3};
+    const FireWriteResult r = writeFireAreas(state, other.device);
+    EXPECT_EQ(r.outcome, row.outcome);
+    const std::string reason = fireWriteFailureReason(r);
+    EXPECT_NE(reason.find(row.reason), std::string::npos) << reason;
+    const auto& m = other.mouse->memory();
+    const auto held = [&](const Area& area, std::span<const std::uint8_t> wanted) {
+      return std::equal(wanted.begin(), wanted.end(), m.begin() + area.offset);
+    };
+    EXPECT_EQ(held(kFireMacroKeys, state.sections.section(Section::FireMacroKeys)), row.areas);
+    EXPECT_EQ(held(kYOffsets, state.sections.section(Section::YOffsets)), row.areas);
+    EXPECT_EQ(held(kFireMacroColors, state.sections.section(Section::FireMacroColors)), row.areas);
+    EXPECT_EQ(held(kFireMacroDirectory, state.fireMacroDirectory), row.directory);
+    EXPECT_EQ(m[kFireMacroKeys.offset + 3], row.areas ? 0x0B : 0x0E);  // macro 2 now plays to its end
   }
 }
 
