@@ -101,6 +101,8 @@ OrgSettingsResult LoadOrgSettings() {
   return LoadOrgSettings(*text);
 }
 
+void showGunItems(OrgSettings& settings) { settings.GD_Enable = settings.EepromMode; }
+
 std::string dataFilePath(const OrgSettings& settings, const std::string& appFolder,
                          std::string_view fileName) {
   return (settings.Path.empty() ? appFolder : settings.Path) + std::string(fileName);

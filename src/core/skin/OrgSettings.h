@@ -67,6 +67,11 @@ OrgSettingsResult LoadOrgSettings(std::string_view iniText);
 // The same for the embedded resource "org".
 OrgSettingsResult LoadOrgSettings();
 
+// The gun items of profile 2's button menu on for a run (orva-config
+// --gun-items): the shipped block keeps them off. Driver mode keeps them off
+// whatever is asked.
+void showGunItems(OrgSettings& settings);
+
 // Where a data file of the program lies: the file name appended as it
 // stands to Path when Path is set (a folder needs its trailing separator),
 // else to AppFolder (which has one).

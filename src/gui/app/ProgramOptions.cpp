@@ -3,12 +3,13 @@
 namespace orva::gui {
 
 const char* programUsage() {
-  return "usage: orva-config [--virtual-mouse FILE [--virtual-faults LIST]] [--trace] [--language N]\n"
+  return "usage: orva-config [--virtual-mouse FILE [--virtual-faults LIST]] [--trace] [--language N] [--gun-items]\n"
          "  --virtual-mouse FILE   use the virtual mouse whose memory is FILE (made when missing)\n"
          "  --virtual-faults LIST  make it misbehave: noack, status=N, noaccess, chip=N, stuck=ADDR,\n"
          "                         unplug-after=N, nack-every=N (comma list)\n"
          "  --trace                every feature report on stderr\n"
-         "  --language N           start in language N: 1 English, 2 Russian, 3 Chinese\n";
+         "  --language N           start in language N: 1 English, 2 Russian, 3 Chinese\n"
+         "  --gun-items            offer the gun items (fire macros) in profile 2's button menu\n";
 }
 
 ParsedProgramOptions parseProgramOptions(const QStringList& arguments) {
@@ -21,6 +22,8 @@ ParsedProgramOptions parseProgramOptions(const QStringList& arguments) {
     };
     if (a == "--trace") {
       options.device.trace = true;
+    } else if (a == "--gun-items") {
+      options.gunItems = true;
     } else if (a == "--help" || a == "-h") {
       options.help = true;
     } else if (a == "--virtual-mouse" || a == "--virtual-faults") {

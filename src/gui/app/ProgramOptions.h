@@ -13,6 +13,8 @@ struct ProgramOptions {
   // The language the window starts in. Every start is in language 1 unless
   // asked otherwise.
   int language = 1;
+  // The gun items of profile 2's button menu, off in the shipped settings.
+  bool gunItems = false;
   bool help = false;
 };
 

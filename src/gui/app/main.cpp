@@ -50,9 +50,11 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  OrgSettings settings = *org.settings;
+  if (parsed.options->gunItems) showGunItems(settings);
   WindowSetup setup;
   setup.inputCapture = [] { return makeInputCapture(); };
-  MainWindow window(*org.settings, std::move(backend), std::move(setup));
+  MainWindow window(settings, std::move(backend), std::move(setup));
   QObject::connect(&instance, &SingleInstance::activationRequested, &window, [&window] { bringToFront(&window); });
   if (parsed.options->language != kFirstLanguage) window.Btn_LangClick(parsed.options->language);
   window.show();

@@ -235,6 +235,9 @@ TEST_P(OrgApModeTest, GivesEepromModeAndGunItems) {
   EXPECT_EQ(result.settings->EepromMode, c.eepromMode);
   EXPECT_EQ(result.settings->GD_Enable, c.gunItems);
   EXPECT_EQ(result.settings->Ap_Mode, std::stoi(c.apMode));
+  OrgSettings asked = *result.settings;
+  showGunItems(asked);  // orva-config --gun-items
+  EXPECT_EQ(asked.GD_Enable, c.eepromMode);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, OrgApModeTest,
