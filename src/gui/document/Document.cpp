@@ -76,6 +76,18 @@ void Document::takeFireDirectory(const ParameterState& read) {
   emit changed();
 }
 
+void Document::takeFireWritten(const ParameterState& sent, bool complete, bool began) {
+  params_.mouseImage = sent.mouseImage;
+  if (complete && mouseHolds_ == MouseHolds::Known) {
+    held_.fireMacroBlocks = sent.fireMacroBlocks;
+    held_.model.edt_YOffset = sent.model.edt_YOffset;
+    held_.model.edt_FireMacroColor = sent.model.edt_FireMacroColor;
+  } else if (began && mouseHolds_ != MouseHolds::Nothing) {
+    mouseHolds_ = MouseHolds::Unknown;
+  }
+  emit changed();
+}
+
 void Document::takeWritten(const ParameterState& written, WriteOutcome outcome) {
   params_ = written;
   const bool begun = outcome == WriteOutcome::Fail || outcome == WriteOutcome::Aborted;

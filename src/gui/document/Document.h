@@ -58,6 +58,11 @@ class Document : public QObject {
   // The fire-macro directory read from the mouse (the fire page's first
   // opening) replaces the fire macros; from then on Apply writes them.
   void takeFireDirectory(const ParameterState& read);
+  // The fire areas written on Confirm (`sent` holds them as written): the
+  // mouse now holds those fire macros, offsets and colours when `complete`;
+  // one that broke off after it `began` leaves the mouse unknown. The
+  // settings stay as the pages have them.
+  void takeFireWritten(const ParameterState& sent, bool complete, bool began);
   // A whole-image write (a default or a profile file) replaces everything.
   void takeWritten(const ParameterState& written, WriteOutcome outcome);
 

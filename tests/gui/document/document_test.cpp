@@ -71,6 +71,36 @@ TEST(Document, AnApplyKeepsEditsMadeWhileItRan) {
   }
 }
 
+TEST(Document, AFireWriteTellsWhatTheMouseNowHolds) {
+  struct Case {
+    const char* name;
+    bool complete, began;
+    bool differsAfter;      // with the fire edit that was sent
+    bool differsUndone;     // with the edit taken back
+  } cases[] = {
+      {"written whole: the mouse holds the edit", true, true, false, true},
+      {"broke off half-way: the mouse holds who knows what", false, true, true, true},
+      {"never began: the mouse holds what was read", false, false, true, false},
+  };
+  const auto fireEdit = [](int offset) {
+    return [offset](ParameterState& s) {
+      s.fireMacroBlocks[0][0] ^= 1;
+      s.model.edt_YOffset[0] = offset;
+    };
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Document document;
+    document.takeRead(defaults());
+    const int read = document.params().model.edt_YOffset[0];
+    document.edit(fireEdit(read - 3));
+    document.takeFireWritten(document.params(), c.complete, c.began);
+    EXPECT_EQ(document.differsFromMouse(), c.differsAfter);
+    document.edit(fireEdit(read));
+    EXPECT_EQ(document.differsFromMouse(), c.differsUndone);
+  }
+}
+
 TEST(Document, AWholeImageWriteReplacesEverything) {
   struct Case {
     const char* name;

@@ -8,7 +8,9 @@
 #include "WindowRig.h"
 #include "core/io/FileIo.h"
 #include "gui/device/jobs/ApplyJob.h"
+#include "gui/device/jobs/FireConfirmJob.h"
 #include "gui/device/jobs/FireDirectoryJob.h"
+#include "core/session/SettingEdits.h"
 #include "gui/device/jobs/SaveJob.h"
 #include "gui/device/jobs/WriteImageJob.h"
 #include "gui/pages/macro/MacroPage.h"
@@ -261,6 +263,44 @@ TEST(MainWindowWithMouse, TheFireDirectoryJobBringsTheMousesFireMacros) {
     EXPECT_EQ(w.document().params().fireMacroBlocks[0][1] == 0x33, c.answers);
     EXPECT_FALSE(w.document().differsFromMouse());
     EXPECT_FALSE(w.covered());
+  }
+}
+
+TEST(MainWindowWithMouse, TheFireConfirmJobWritesTheFireAreasOrSaysWhyNot) {
+  struct Case {
+    const char* name;
+    VirtualFaults faults;
+    bool written;
+    QStringList messages;
+  };
+  VirtualFaults notReady;
+  notReady.status = 3;
+  VirtualFaults silent;
+  silent.noAck = true;
+  const Case cases[] = {
+      {"written", {}, true, {}},
+      {"not ready", notReady, false, {"Fail\n\nThe mouse is not ready; the fire macros were not written."}},
+      {"silent", silent, false, {"Fail\n\nThe mouse did not answer; the fire macros were not written."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WindowRig rig(true);
+    ASSERT_TRUE(rig.firstPoll());
+    MainWindow& w = *rig.window;
+    w.controller().submit(std::make_shared<FireDirectoryJob>());
+    ASSERT_TRUE(rig.waitFor("fire directory"));
+    w.document().edit([](ParameterState& s) {
+      ASSERT_EQ(setFireMacroField(s, 10, FireMacroField::Shots, 7), EditRefusal::None);
+    });
+    rig.mouse->setFaults(c.faults);
+    w.controller().submit(std::make_shared<FireConfirmJob>());
+    ASSERT_TRUE(rig.waitFor("fire confirm"));
+    EXPECT_EQ(WindowRig::messageTexts(), c.messages);
+    const auto& block = w.document().params().fireMacroBlocks[9];
+    EXPECT_EQ(std::equal(block.begin(), block.end(), rig.mouse->memory().begin() + 1280 + 9 * 24), c.written);
+    // Written whole, nothing is left for Apply; else Apply must still write it.
+    EXPECT_EQ(w.document().differsFromMouse(), !c.written);
+    WindowRig::closeMessages();
   }
 }
 

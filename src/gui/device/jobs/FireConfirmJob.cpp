@@ -1,0 +1,25 @@
+#include "gui/device/jobs/FireConfirmJob.h"
+
+#include "gui/device/DeviceHints.h"
+#include "gui/device/DeviceView.h"
+#include "gui/document/Document.h"
+
+namespace orva::gui {
+
+void FireConfirmJob::start(const Document& document) { state_ = document.params(); }
+
+void FireConfirmJob::run(JobContext& context) {
+  context.cover();
+  result_ = writeFireAreas(state_, context.device());
+}
+
+void FireConfirmJob::finish(JobHost& host) {
+  host.endCycle(true);
+  host.document().takeFireWritten(state_, result_.outcome == FireWriteOutcome::Written, result_.begun);
+  // Not written is never silent: the fire macros stay in the window only.
+  if (result_.outcome != FireWriteOutcome::Written) {
+    host.view().showMessage("Str109", reasonSentence(fireWriteFailureReason(result_)));
+  }
+}
+
+}  // namespace orva::gui
