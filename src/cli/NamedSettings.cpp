@@ -90,6 +90,22 @@ NamedSetting switchSetting(std::string name, RadioPair ParamModel::*pair, void (
           }};
 }
 
+// A colour setting: #rrggbb or r,g,b, carried through set as one number.
+NamedSetting colourSetting(std::string name, std::function<void(ParameterState&, const Rgb&)> set,
+                           std::function<Rgb(const ParameterState&)> get) {
+  return {std::move(name), "#rrggbb or r,g,b (0..255 each)", std::nullopt,
+          [](std::string_view text) -> std::optional<int> {
+            const auto c = readColour(text);
+            if (!c) return std::nullopt;
+            return ((*c)[0] << 16) | ((*c)[1] << 8) | (*c)[2];
+          },
+          [set](ParameterState& s, int rgb) {
+            set(s, {(rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF});
+            return std::string();
+          },
+          [get](const ParameterState& s) -> std::optional<std::string> { return colourText(get(s)); }};
+}
+
 // The kinds by the names people use, then by the program's own.
 const std::vector<Choice> kLedKinds = {
     {"streamer", int(LedType::MCULED)}, {"two-colour", int(LedType::RBLED)}, {"sync", int(LedType::SyncLED)},
@@ -150,17 +166,9 @@ std::vector<NamedSetting> dpiSettings() {
                         [k](const ParameterState& s) { return dpiText(s.model.cb_CPI[k]); }});
   }
   for (int k = 0; k < kDpiLevels; ++k) {
-    settings.push_back({"dpi.colour" + std::to_string(k + 1), "#rrggbb or r,g,b (0..255 each)", std::nullopt,
-                        [](std::string_view text) -> std::optional<int> {
-                          const auto c = readColour(text);
-                          if (!c) return std::nullopt;
-                          return ((*c)[0] << 16) | ((*c)[1] << 8) | (*c)[2];
-                        },
-                        [k](ParameterState& s, int rgb) {
-                          setDpiColour(s, k + 1, {(rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF});
-                          return std::string();
-                        },
-                        [k](const ParameterState& s) { return colourText(s.model.edt_CPIColor[k]); }});
+    settings.push_back(colourSetting("dpi.colour" + std::to_string(k + 1),
+                                     [k](ParameterState& s, const Rgb& c) { setDpiColour(s, k + 1, c); },
+                                     [k](const ParameterState& s) { return s.model.edt_CPIColor[k]; }));
   }
   settings.push_back({"dpi.aim", kDpiTakes, std::nullopt, readDpi,
                       [](ParameterState& s, int index) -> std::string {
@@ -306,14 +314,14 @@ std::vector<NamedSetting> fireMacroSettings() {
   struct EventField {
     const char* name;
     const char* what;  // for the refusal
-    FireMacroField field;
+    fire::FireField field;
     NumberFieldRule rule;
   };
   static const EventField kEventFields[] = {
-      {"shots", "shot count", FireMacroField::Shots, kFireCountRule},
-      {"x", "X movement", FireMacroField::X, kFireXRule},
-      {"y", "Y movement", FireMacroField::Y, kFireYRule},
-      {"pause", "pause", FireMacroField::PauseMs, kFireTimeRule},
+      {"shots", "shot count", fire::FireField::Count, kFireCountRule},
+      {"x", "X movement", fire::FireField::X, kFireXRule},
+      {"y", "Y movement", fire::FireField::Y, kFireYRule},
+      {"pause", "pause", fire::FireField::Pause, kFireTimeRule},
   };
   std::vector<NamedSetting> settings;
   for (int k = 1; k <= kFireMacroCount; ++k) {
@@ -326,20 +334,11 @@ std::vector<NamedSetting> fireMacroSettings() {
                             return "fire macro " + std::to_string(k) + " holds no " + f.what + " to change";
                           },
                           [k, f](const ParameterState& s) -> std::optional<std::string> {
-                            const fire::FirePhase phase = fire::FillPhaseFields(s.fireMacroBlocks[k - 1]);
-                            const fire::FirePhaseFields& v = phase.fields;
-                            const auto& p = phase.positions;
-                            const std::optional<int> at = f.field == FireMacroField::Shots ? p.count
-                                                          : f.field == FireMacroField::X   ? p.x
-                                                          : f.field == FireMacroField::Y   ? p.y
-                                                                                           : p.pause;
-                            const int value = f.field == FireMacroField::Shots ? v.count
-                                              : f.field == FireMacroField::X   ? v.x
-                                              : f.field == FireMacroField::Y   ? v.y
-                                                                               : v.pauseMs;
+                            const auto value =
+                                fire::heldFieldValue(fire::FillPhaseFields(s.fireMacroBlocks[k - 1]), f.field);
                             // A hand-made Y the page cannot offer is not printed as a setting.
-                            if (!at || value < f.rule.minimum || value > f.rule.maximum) return std::nullopt;
-                            return std::to_string(value);
+                            if (!value || *value < f.rule.minimum || *value > f.rule.maximum) return std::nullopt;
+                            return std::to_string(*value);
                           }});
     }
     settings.push_back({stem + "release", kSwitchTakes, std::nullopt, readSwitchValue,
@@ -361,17 +360,9 @@ std::vector<NamedSetting> fireMacroSettings() {
                                        fire::correctedYOffset(y, kYOffsetRule.maximum));
                         },
                         [k](const ParameterState& s) { return std::to_string(s.model.edt_YOffset[k - 1]); }});
-    settings.push_back({stem + "colour", "#rrggbb or r,g,b (0..255 each)", std::nullopt,
-                        [](std::string_view text) -> std::optional<int> {
-                          const auto c = readColour(text);
-                          if (!c) return std::nullopt;
-                          return ((*c)[0] << 16) | ((*c)[1] << 8) | (*c)[2];
-                        },
-                        [k](ParameterState& s, int rgb) {
-                          setFireMacroColour(s, k, {(rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF});
-                          return std::string();
-                        },
-                        [k](const ParameterState& s) { return colourText(s.model.edt_FireMacroColor[k - 1]); }});
+    settings.push_back(colourSetting(stem + "colour",
+                                     [k](ParameterState& s, const Rgb& c) { setFireMacroColour(s, k, c); },
+                                     [k](const ParameterState& s) { return s.model.edt_FireMacroColor[k - 1]; }));
   }
   return settings;
 }

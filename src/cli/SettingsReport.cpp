@@ -161,16 +161,12 @@ std::vector<FireMacroFacts> fireMacros(const ParameterState& c) {
   std::vector<FireMacroFacts> facts;
   for (int i = 0; i < kFireMacroCount; ++i) {
     const fire::FirePhase phase = fire::FillPhaseFields(c.fireMacroBlocks[i]);
-    const auto& at = phase.positions;
-    const auto& v = phase.fields;
-    const auto held = [](const std::optional<int>& position, int value) {
-      return position ? std::optional(value) : std::nullopt;
-    };
+    const auto held = [&](fire::FireField field) { return fire::heldFieldValue(phase, field); };
     KeyCode slot{};
     for (int b = 0; b < kKeyCodeSize; ++b) slot[b] = c.sections.at(kFireMacroKeys.offset + kKeyCodeSize * i + b);
-    facts.push_back({i + 1, stopModeOf(c.fireMacroBlocks[i]), held(at.count, v.count), held(at.x, v.x),
-                     held(at.y, v.y), held(at.pause, v.pauseMs), c.model.edt_YOffset[i], c.model.edt_FireMacroColor[i],
-                     BytesToCodeText(slot)});
+    facts.push_back({i + 1, stopModeOf(c.fireMacroBlocks[i]), held(fire::FireField::Count), held(fire::FireField::X),
+                     held(fire::FireField::Y), held(fire::FireField::Pause), c.model.edt_YOffset[i],
+                     c.model.edt_FireMacroColor[i], BytesToCodeText(slot)});
   }
   return facts;
 }

@@ -69,6 +69,17 @@ FirePhase FillPhaseFields(const FireMacroBlock& block) {
   return phase;
 }
 
+std::optional<int> heldFieldValue(const FirePhase& phase, FireField field) {
+  if (!positionOf(phase.positions, field)) return std::nullopt;
+  switch (field) {
+    case FireField::Count: return phase.fields.count;
+    case FireField::X: return phase.fields.x;
+    case FireField::Y: return phase.fields.y;
+    case FireField::Pause: return phase.fields.pauseMs;
+  }
+  return std::nullopt;
+}
+
 bool patchFireField(FireMacroBlock& block, const FireOperandPositions& positions, FireField field, int value) {
   const auto position = positionOf(positions, field);
   // Positions are taken when the gun is selected; the event editor may have

@@ -47,6 +47,10 @@ FirePhase FillPhaseFields(const FireMacroBlock& block);
 // fitted to the old Y).
 enum class FireField { Count, X, Y, Pause };
 
+// The value of a field as the phase shows it; nothing when the block lacks
+// the field's event.
+std::optional<int> heldFieldValue(const FirePhase& phase, FireField field);
+
 // Writes a field's value (clamped to the field's range) as its operand at
 // the remembered position and seals the block again. Changes nothing, and
 // returns false, when the block lacks the event or no longer holds it at

@@ -2,7 +2,6 @@
 
 #include "core/fire/FireFieldRules.h"
 #include "core/fire/FireKeySettings.h"
-#include "core/fire/FirePhaseFields.h"
 #include "core/keys/AimKeyRewrite.h"
 #include "core/keys/KeyCode.h"
 #include "core/keys/LongPressOptions.h"
@@ -113,16 +112,12 @@ void setFireShots(ParameterState& state, std::optional<int> shots) {
 
 void setFirePause(ParameterState& state, int pause) { state.model.edt_FireTime = pause; }
 
-EditRefusal setFireMacroField(ParameterState& state, int macro, FireMacroField field, int value) {
+EditRefusal setFireMacroField(ParameterState& state, int macro, fire::FireField field, int value) {
   FireMacroBlock& block = state.fireMacroBlocks[macro - 1];
-  const fire::FireField which = field == FireMacroField::Shots ? fire::FireField::Count
-                                : field == FireMacroField::X   ? fire::FireField::X
-                                : field == FireMacroField::Y   ? fire::FireField::Y
-                                                               : fire::FireField::Pause;
-  if (!fire::patchFireField(block, fire::FillPhaseFields(block).positions, which, value)) {
+  if (!fire::patchFireField(block, fire::FillPhaseFields(block).positions, field, value)) {
     return EditRefusal::NotInFireMacro;
   }
-  if (field == FireMacroField::Y) state.model.edt_YOffset[macro - 1] = 0;
+  if (field == fire::FireField::Y) state.model.edt_YOffset[macro - 1] = 0;
   state.FireDirectoryLoaded = true;
   return EditRefusal::None;
 }

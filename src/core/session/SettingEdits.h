@@ -10,6 +10,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/fire/FirePhaseFields.h"
 #include "core/macros/MacroRecord.h"
 #include "core/params/ParamModel.h"
 #include "core/session/ParameterState.h"
@@ -77,8 +78,7 @@ void setFirePause(ParameterState& state, int pause);
 // Y offset (refused when Y + offset would not be a signed byte; the page
 // corrects it while typing) and the colour.
 // Each marks the directory as the one Apply writes.
-enum class FireMacroField { Shots, X, Y, PauseMs };
-EditRefusal setFireMacroField(ParameterState& state, int macro, FireMacroField field, int value);
+EditRefusal setFireMacroField(ParameterState& state, int macro, fire::FireField field, int value);
 void setFireMacroRelease(ParameterState& state, int macro, bool stopsOnRelease);
 EditRefusal setFireMacroOffset(ParameterState& state, int macro, int offset);
 void setFireMacroColour(ParameterState& state, int macro, const Rgb& colour);

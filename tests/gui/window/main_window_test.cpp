@@ -290,7 +290,7 @@ TEST(MainWindowWithMouse, TheFireConfirmJobWritesTheFireAreasOrSaysWhyNot) {
     w.controller().submit(std::make_shared<FireDirectoryJob>());
     ASSERT_TRUE(rig.waitFor("fire directory"));
     w.document().edit([](ParameterState& s) {
-      ASSERT_EQ(setFireMacroField(s, 10, FireMacroField::Shots, 7), EditRefusal::None);
+      ASSERT_EQ(setFireMacroField(s, 10, fire::FireField::Count, 7), EditRefusal::None);
     });
     rig.mouse->setFaults(c.faults);
     w.controller().submit(std::make_shared<FireConfirmJob>());

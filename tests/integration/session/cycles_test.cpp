@@ -47,6 +47,15 @@ class Cycles : public ::testing::Test {
     rig.mouse->setFaults(*parseVirtualFaults(list, error));
   }
 
+  // A mouse holding the factory image, opened, with `list` of faults.
+  static std::unique_ptr<VirtualRig> factoryMouseWith(const char* list) {
+    auto rig = std::make_unique<VirtualRig>(*builtInDefaultImage(1));
+    EXPECT_TRUE(rig->open());
+    std::string error;
+    rig->mouse->setFaults(*parseVirtualFaults(list, error));
+    return rig;
+  }
+
   void acceptedCheck() { ASSERT_EQ(ReadDevInfo(rig.device, kShipped).outcome, DevInfoOutcome::Accepted); }
 
   VirtualRig rig;
@@ -223,22 +232,19 @@ TEST_F(Cycles, ABrokenWriteSaysWhichStepBroke) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.faults);
-    VirtualRig other(*builtInDefaultImage(1));
-    ASSERT_TRUE(other.open());
-    std::string error;
-    other.mouse->setFaults(*parseVirtualFaults(row.faults, error));
+    const auto other = factoryMouseWith(row.faults);
     ParameterState state = cycles;
     state.FireDirectoryLoaded = true;
     state.DataBuf[10] ^= 1;
     state.DataBuf[1500] ^= 1;
     state.model.cb_CurrentCPI = 4;
     state.mouseImage = state.DataBuf;
-    const std::string reason = row.apply ? applyFailureReason(DownloadParameter(state, other.device))
-                                         : writeFailureReason(MemoToDataBuf_OnClick(state, other.device));
+    const std::string reason = row.apply ? applyFailureReason(DownloadParameter(state, other->device))
+                                         : writeFailureReason(MemoToDataBuf_OnClick(state, other->device));
     EXPECT_EQ(reason, row.reason);
     EXPECT_FALSE(state.mouseImage);
-    EXPECT_EQ(other.wire.back().direction, TraceDirection::SendRefused);
-    EXPECT_EQ(std::ranges::count_if(other.wire, [](const WireEntry& w) { return w.direction == TraceDirection::SendRefused; }), 1);
+    EXPECT_EQ(other->wire.back().direction, TraceDirection::SendRefused);
+    EXPECT_EQ(std::ranges::count_if(other->wire, [](const WireEntry& w) { return w.direction == TraceDirection::SendRefused; }), 1);
   }
 }
 
@@ -347,21 +353,18 @@ TEST_F(Cycles, FireConfirmWritesTheFourFireAreas) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.faults);
-    VirtualRig other(*builtInDefaultImage(1));
-    ASSERT_TRUE(other.open());
-    std::string error;
-    other.mouse->setFaults(*parseVirtualFaults(row.faults, error));
+    const auto other = factoryMouseWith(row.faults);
     ParameterState state = cycles;
     fire::setStopMode(state.fireMacroBlocks[1], StopMode::PlayToEnd);
     state.fireMacroBlocks[1][5] ^= 1;  // inside the content: the write need not make sense to the mouse
     state.fireMacroBlocks[9][5] ^= 1;  // late in the directory, past where a write breaks off below
     state.model.edt_YOffset[1] = -5;
     state.model.edt_FireMacroColor[9] = {1, 2, 3};
-    const FireWriteResult r = writeFireAreas(state, other.device);
+    const FireWriteResult r = writeFireAreas(state, other->device);
     EXPECT_EQ(r.outcome, row.outcome);
     const std::string reason = fireWriteFailureReason(r);
     EXPECT_NE(reason.find(row.reason), std::string::npos) << reason;
-    const auto& m = other.mouse->memory();
+    const auto& m = other->mouse->memory();
     const auto held = [&](const Area& area, std::span<const std::uint8_t> wanted) {
       return std::equal(wanted.begin(), wanted.end(), m.begin() + area.offset);
     };

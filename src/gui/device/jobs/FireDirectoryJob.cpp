@@ -1,6 +1,7 @@
 #include "gui/device/jobs/FireDirectoryJob.h"
 
 #include "gui/device/DeviceView.h"
+#include "gui/device/jobs/MouseCheck.h"
 #include "gui/document/Document.h"
 
 namespace orva::gui {
@@ -20,13 +21,11 @@ void FireDirectoryJob::finish(JobHost& host) {
       host.document().takeFireDirectory(state_);
       return;
     case FireDirectoryOutcome::IdentityMismatch:
-    case FireDirectoryOutcome::NotUsable: {
-      // The poll resumes once the user has closed the message.
-      PollHoldPtr hold = host.holdPoll();
-      const bool mismatch = outcome_ == FireDirectoryOutcome::IdentityMismatch;
-      view.showMessage(mismatch ? "Str107" : "Str020", {}, [hold]() mutable { hold.reset(); });
+      tellRefusedMouse(host, "Str107");
       return;
-    }
+    case FireDirectoryOutcome::NotUsable:
+      tellRefusedMouse(host, "Str020");
+      return;
     case FireDirectoryOutcome::Stopped:
     case FireDirectoryOutcome::ReadFailed:
       view.showMessage("Str109", "The fire macros could not be read from the mouse; the page shows them as they "

@@ -17,13 +17,11 @@ bool finishAccepted(JobHost& host, const CheckedRead& check, const ParameterStat
     case DevInfoOutcome::Stopped:
       return false;
     case DevInfoOutcome::IdentityMismatch:
-    case DevInfoOutcome::NotUsable: {
-      // The poll resumes once the user has closed the message.
-      PollHoldPtr hold = host.holdPoll();
-      const bool mismatch = check.devInfo->outcome == DevInfoOutcome::IdentityMismatch;
-      view.showMessage(mismatch ? "Str107" : "Str020", {}, [hold]() mutable { hold.reset(); });
+      tellRefusedMouse(host, "Str107");
       return false;
-    }
+    case DevInfoOutcome::NotUsable:
+      tellRefusedMouse(host, "Str020");
+      return false;
     case DevInfoOutcome::Accepted:
       break;
   }
@@ -45,6 +43,11 @@ bool finishAccepted(JobHost& host, const CheckedRead& check, const ParameterStat
 }
 
 }  // namespace
+
+void tellRefusedMouse(JobHost& host, const char* key) {
+  PollHoldPtr hold = host.holdPoll();
+  host.view().showMessage(key, {}, [hold]() mutable { hold.reset(); });
+}
 
 CheckedRead readIfAccepted(JobContext& context, ParameterState& state, std::optional<DevInfo> devInfo) {
   CheckedRead check;

@@ -21,6 +21,11 @@ struct CheckedRead {
 // parameters are read into `state`.
 CheckedRead readIfAccepted(JobContext& context, ParameterState& state, std::optional<DevInfo> devInfo);
 
+// On the UI thread: the message of language key `key` for a mouse that was
+// refused (Str107) or cannot be used (Str020); the poll rests until the user
+// has closed it.
+void tellRefusedMouse(JobHost& host, const char* key);
+
 // On the UI thread: a complete read goes into the document; a refused mouse
 // or a read that broke off is told, and the poll goes on.
 // `afterFailedRead` is appended to the message of a read that broke off.
