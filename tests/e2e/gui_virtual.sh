@@ -143,14 +143,23 @@ click_at 217 384                       # User-defined
 # manager to ask for the active one).
 dialog_window() { xdotool search --onlyvisible --classname orva-config 2>/dev/null | grep -vx "$id" | head -1; }
 dialog_open() { [ -n "$(dialog_window)" ]; }
-waitfor 5 dialog_open || fail "the combination-key dialog did not open"
+dialog_closed() { ! dialog_open; }
+# A dialog is ready for keys once the server gives it the keyboard focus:
+# a key typed earlier goes to the window that had it (under load the dialog
+# can be visible a while before that).
+dialog_ready() {
+  local d
+  d=$(dialog_window)
+  [ -n "$d" ] && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$d" ]
+}
+waitfor 5 dialog_ready || fail "the combination-key dialog did not open"
 eval "$(xdotool getwindowgeometry --shell "$(dialog_window)")"
 xdotool mousemove $((X + 415)) $((Y + 333)) click 1   # the Ctrl box (MK_C at 410,325)
 sleep 0.3
 xdotool key F5
 sleep 0.3
 xdotool mousemove $((X + 355)) $((Y + 393)) click 1   # Confirm (AK_Cfm at 300,380)
-sleep 0.5
+waitfor 5 dialog_closed || fail "Confirm did not close the combination-key dialog"
 apply "after the combination"
 button4=$(od -An -tx1 -j73 -N3 "$mem" | tr -d ' ')
 [ "$button4" = 02013e ] || fail "button 4 holds $button4 after Ctrl+F5, wanted 02013e"
@@ -174,12 +183,12 @@ level3=$(od -An -tu1 -j8 -N1 "$mem" | tr -d ' ')
 click_at 660 80                        # the macro page
 sleep 0.5
 click_at 183 493                       # New Macro
-waitfor 5 dialog_open || fail "the macro name dialog did not open"
+waitfor 5 dialog_ready || fail "the macro name dialog did not open"
 eval "$(xdotool getwindowgeometry --shell "$(dialog_window)")"
 xdotool mousemove $((X + 480)) $((Y + 310)) click 1  # the name field (the frame stands mid-window)
 xdotool type --delay 30 "ab"
 xdotool key Return
-sleep 0.5
+waitfor 5 dialog_closed || fail "the macro name dialog did not close"
 click_at 521 493                       # Record
 sleep 0.3
 xdotool key a
@@ -207,7 +216,9 @@ profile=$work/profile.bin
 cp "$mem" "$profile"
 printf '\x02' | dd of="$profile" bs=1 seek=0 conv=notrunc status=none    # byte 0 of default image 2
 click_at 200 612  # Load Profile (Btn_B7 at 160, 600)
-sleep 2  # the file dialog opens with the focus on its file name
+# The file dialog opens with the focus on its file name.
+waitfor 10 dialog_ready || fail "the file dialog did not open"
+sleep 0.5
 xdotool type --delay 20 "$profile"
 xdotool key Return
 loaded() { cmp -s "$mem" "$profile"; }
