@@ -313,24 +313,24 @@ WriteResult WriteWholeImage(ParameterState& state, HidDevice& device) {
   return result;
 }
 
-FireDirectoryOutcome RefreshFireDirectory(ParameterState& state, HidDevice& device,
-                                          const AcceptedIdentities& identities) {
+FireDirectoryResult RefreshFireDirectory(ParameterState& state, HidDevice& device,
+                                         const AcceptedIdentities& identities) {
   const DevInfo info = ReadDevInfo(device, identities);
   switch (info.outcome) {
-    case DevInfoOutcome::IdentityMismatch: return FireDirectoryOutcome::IdentityMismatch;
-    case DevInfoOutcome::NotUsable: return FireDirectoryOutcome::NotUsable;
+    case DevInfoOutcome::IdentityMismatch: return {FireDirectoryOutcome::IdentityMismatch};
+    case DevInfoOutcome::NotUsable: return {FireDirectoryOutcome::NotUsable};
     case DevInfoOutcome::Stopped:
       closeSequence(device);
-      return FireDirectoryOutcome::Stopped;
+      return {FireDirectoryOutcome::Stopped, "the mouse did not answer"};
     case DevInfoOutcome::Accepted: break;
   }
   std::array<std::uint8_t, kFireMacroDirectory.length> directory;
-  const bool read = device.ReadBlock(kFireMacroDirectory.offset, kFireMacroDirectory.length, directory).complete();
+  const BlockTransfer transfer = device.ReadBlock(kFireMacroDirectory.offset, kFireMacroDirectory.length, directory);
   closeSequence(device);
-  if (!read) return FireDirectoryOutcome::ReadFailed;
+  if (!transfer.complete()) return {FireDirectoryOutcome::ReadFailed, describeTransfer(transfer)};
   state.fireMacroDirectory = directory;
   takeInFireDirectory(state);
-  return FireDirectoryOutcome::Read;
+  return {FireDirectoryOutcome::Read};
 }
 
 }  // namespace orva

@@ -85,6 +85,13 @@ struct ReadResult {
 
 enum class FireDirectoryOutcome { Read, IdentityMismatch, NotUsable, Stopped, ReadFailed };
 
+struct FireDirectoryResult {
+  FireDirectoryOutcome outcome = FireDirectoryOutcome::ReadFailed;
+  // Stopped, ReadFailed: what broke off ("the mouse stopped answering after
+  // chunk 3 of 43").
+  std::string failure{};
+};
+
 // Fills `state` from built-in default image 1 (no mouse). False when a
 // built-in image is missing from the program.
 bool InitNoDevice(ParameterState& state);
@@ -125,7 +132,7 @@ WriteResult MemoToDataBuf_OnClick(ParameterState& state, HidDevice& device, cons
 WriteResult WriteWholeImage(ParameterState& state, HidDevice& device);
 
 // The fire-macro directory, read once from the mouse when first needed.
-FireDirectoryOutcome RefreshFireDirectory(ParameterState& state, HidDevice& device,
-                                          const AcceptedIdentities& identities);
+FireDirectoryResult RefreshFireDirectory(ParameterState& state, HidDevice& device,
+                                         const AcceptedIdentities& identities);
 
 }  // namespace orva

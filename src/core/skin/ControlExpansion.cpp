@@ -62,7 +62,9 @@ ControlCaption captionFor(const std::string& captions, int index, int offset) {
   return caption;
 }
 
-ExpandedControl expand(const Row& row, int index, int language) {
+}  // namespace
+
+ExpandedControl expandControl(const Row& row, int index, int language) {
   const int offset = index - row.first;
   const auto sub = [&](const std::string& text) { return substitute(text, index, language); };
   return {.row = row,
@@ -80,8 +82,6 @@ ExpandedControl expand(const Row& row, int index, int language) {
           .widthKey = sub(row.widthKey)};
 }
 
-}  // namespace
-
 std::string captionText(const ControlCaption& caption, const LanguageTable& texts) {
   return std::string(caption.indent, ' ') + (caption.key.empty() ? caption.literal : texts.text(caption.key));
 }
@@ -90,7 +90,7 @@ std::vector<ExpandedControl> expandPage(PageId page, const PageContext& context)
   std::vector<ExpandedControl> controls;
   for (const Row& row : pageRows(page, context)) {
     for (int index = row.first; index <= row.last; ++index) {
-      controls.push_back(expand(row, index, context.language));
+      controls.push_back(expandControl(row, index, context.language));
     }
   }
   return controls;

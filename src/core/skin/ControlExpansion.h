@@ -44,6 +44,11 @@ struct ExpandedControl {
   const std::string& shownPicture() const { return selected ? selectedPicture : picture; }
 };
 
+// One control of `row` at `index`, also one outside the row's run (the fire
+// page's first two gun modes stand where modes 3 and 4 do, so the row that
+// the layout preview draws leaves them out).
+ExpandedControl expandControl(const Row& row, int index, int language);
+
 // Every control of `page` in the order of its rows (later ones lie on top).
 std::vector<ExpandedControl> expandPage(PageId page, const PageContext& context);
 

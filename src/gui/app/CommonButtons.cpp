@@ -137,4 +137,17 @@ void CommonButtons::applyTexts(const LanguageTable& table) {
 
 void CommonButtons::placeWeb(int x, int y) { button(CommonAction::Web)->move(x, y); }
 
+void CommonButtons::setCoveredByPage(bool covered) {
+  if (!covered) {
+    for (SkinnedButton* b : hiddenByPage_) b->setVisible(true);
+    hiddenByPage_.clear();
+    return;
+  }
+  for (SkinnedButton* b : rowButtons_) {
+    if (b == button(CommonAction::Exit) || b == button(CommonAction::Minimise) || b->isHidden()) continue;
+    b->hide();
+    hiddenByPage_.push_back(b);
+  }
+}
+
 }  // namespace orva::gui

@@ -42,6 +42,10 @@ class CommonButtons : public QObject {
   // Captions of the language table, in its font.
   void applyTexts(const LanguageTable& table);
   void placeWeb(int x, int y);
+  // A page that covers the window (the fire page, with its own Confirm and
+  // Cancel) hides the buttons under it, all but exit and minimise; once
+  // uncovered they show again.
+  void setCoveredByPage(bool covered);
 
  signals:
   void triggered(orva::gui::CommonAction action);
@@ -52,6 +56,7 @@ class CommonButtons : public QObject {
   std::vector<std::optional<Row>> described_;  // the same, as the page controls describe them
   std::map<CommonAction, SkinnedButton*> buttons_;
   std::map<PageId, SkinnedButton*> pageButtons_;
+  std::vector<SkinnedButton*> hiddenByPage_;
 };
 
 }  // namespace orva::gui

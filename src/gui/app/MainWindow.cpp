@@ -34,6 +34,10 @@ constexpr int kPressedFeedbackMs = 110;
 constexpr QPoint kHintLine(24, 631);
 constexpr int kHintWidth = 372;
 constexpr int kHintLineHeight = 14;
+// Beside a page that covers the window the hint line ends this far before
+// the page's picture, and may take four lines above its usual place.
+constexpr int kHintGap = 6;
+constexpr int kCoveredHintLines = 4;
 constexpr int kPrepareAfterMs = 300;
 
 constexpr CommonAction kLanguageButtons[] = {CommonAction::Lang1, CommonAction::Lang2, CommonAction::Lang3};
@@ -95,9 +99,7 @@ MainWindow::MainWindow(const OrgSettings& org, std::unique_ptr<DeviceBackend> ba
   lbl_Content_->setObjectName("lbl_Content");
   lbl_Content_->setStyleSheet("color: #8a93a0; font-size: 8pt;");
   // Left of the web button's panel, two lines at most.
-  lbl_Content_->setGeometry(kHintLine.x(), kHintLine.y(), kHintWidth, 2 * kHintLineHeight);
   lbl_Content_->setWordWrap(true);
-  lbl_Content_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lbl_Content_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
   // The common buttons stay above the cover: without a mouse they still
@@ -240,6 +242,17 @@ void MainWindow::showGroup(WindowPage* shown) {
     page->setVisible(page == shown);
   }
   // The cover and the buttons stay on top of whichever page is shown.
+  const bool covering = shown->coversCommonButtons();
+  buttons_->setCoveredByPage(covering);
+  if (covering) {
+    const int width = std::min(kHintWidth, shown->picturePosition().x() - kHintGap - kHintLine.x());
+    const int height = kCoveredHintLines * kHintLineHeight;
+    lbl_Content_->setGeometry(kHintLine.x(), kHintLine.y() + 2 * kHintLineHeight - height, width, height);
+    lbl_Content_->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+  } else {
+    lbl_Content_->setGeometry(kHintLine.x(), kHintLine.y(), kHintWidth, 2 * kHintLineHeight);
+    lbl_Content_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  }
   cover_->raise();
   lbl_Content_->raise();
   for (SkinnedButton* b : buttons_->all()) b->raise();
@@ -255,9 +268,9 @@ void MainWindow::message(const char* key) { showMessage(key, {}, {}); }
 
 void MainWindow::notice(const QString& text) { message(text); }
 
-void MainWindow::navigate(PageId page) {
+void MainWindow::navigate(PageId page, const PageVisit& visit) {
   HideAllMenu();
-  showPage(page);
+  pageWidget(page)->open(visit, [this, page] { showPage(page); });
 }
 
 JobHandle MainWindow::run(DeviceJobPtr job) { return commands_->controller().submit(std::move(job)); }
@@ -282,7 +295,9 @@ void MainWindow::documentChanged() {
 }
 
 void MainWindow::markApply() {
-  buttons_->button(CommonAction::Apply)->setMark(commands_->applyWouldChange() ? markColour_ : QColor());
+  const bool due = commands_->applyWouldChange();
+  buttons_->button(CommonAction::Apply)->setMark(due ? markColour_ : QColor());
+  if (!due) commands_->setFireNotWritten(false);
   showHint();
 }
 
@@ -380,6 +395,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::deviceChecked(const DevInfo& info) {
   commands_->checked(info);
+  showHint();
+}
+
+void MainWindow::fireMacrosNotWritten() {
+  commands_->setFireNotWritten(true);
   showHint();
 }
 

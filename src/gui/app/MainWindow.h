@@ -116,6 +116,7 @@ class MainWindow : public QWidget, private DeviceView, private PageContext, priv
   void DeviceLost(const std::string& accessPath) override;
   void mouseOpenChanged(bool open) override;
   void deviceChecked(const DevInfo& info) override;
+  void fireMacrosNotWritten() override;
   // The hint line: the hint of the control under the pointer, else what is
   // wrong with a connected mouse.
   void showHint();
@@ -143,7 +144,7 @@ class MainWindow : public QWidget, private DeviceView, private PageContext, priv
   bool deviceGate() override;
   void message(const char* key) override;
   void notice(const QString& text) override;
-  void navigate(PageId page) override;
+  void navigate(PageId page, const PageVisit& visit) override;
   JobHandle run(DeviceJobPtr job) override;
   PollHoldPtr holdPoll() override;
   const InputCaptureFactory& inputCapture() const override { return inputCapture_; }

@@ -162,6 +162,7 @@ QString MouseCommands::statusHint() const {
     if (const QString hint = deviceHint(*check_, language); !hint.isEmpty()) return hint;
   }
   if (!mouseOpen()) return programText(ProgramText::NoMouseHint, language);
+  if (fireNotWritten_) return fireNotWrittenHint(language);
   if (document_.differsOnlyInActiveProfile()) return programText(ProgramText::ActiveProfileMark, language);
   return {};
 }

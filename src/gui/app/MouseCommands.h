@@ -79,7 +79,12 @@ class MouseCommands : public QObject {
 
   // The last readiness and identity check of the mouse, until it is lost.
   void checked(const DevInfo& info) { check_ = info; }
-  void lost() { check_.reset(); }
+  void lost() {
+    check_.reset();
+    fireNotWritten_ = false;
+  }
+  // The hint line says the fire macros were not written while this is set.
+  void setFireNotWritten(bool notWritten) { fireNotWritten_ = notWritten; }
   // What the hint line says of the mouse itself; empty when all is well.
   QString statusHint() const;
 
@@ -101,6 +106,7 @@ class MouseCommands : public QObject {
   std::vector<SettingsSource*> sources_;
   std::unique_ptr<DeviceController> controller_;
   std::optional<DevInfo> check_;
+  bool fireNotWritten_ = false;
   bool cycleRunning_ = false;
   bool closeConfirmed_ = false;  // the user chose to drop unapplied changes
 };

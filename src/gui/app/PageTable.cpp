@@ -1,21 +1,12 @@
 #include "gui/app/PageTable.h"
 
 #include "gui/pages/advanced/AdvancedPage.h"
+#include "gui/pages/fire/FirePage.h"
 #include "gui/pages/led/LedPage.h"
 #include "gui/pages/macro/MacroPage.h"
 #include "gui/pages/profile/ProfilePage.h"
 
 namespace orva::gui {
-namespace {
-
-// A page whose controls are still to come: its picture only.
-PageRow pictureOnly(PageId page, int pictureNumber) {
-  return {{page}, [pictureNumber](PageContext& context, QWidget* parent) {
-            return new WindowPage(pictureNumber, context, parent);
-          }};
-}
-
-}  // namespace
 
 std::vector<PageRow> windowPages() {
   return {
@@ -25,7 +16,7 @@ std::vector<PageRow> windowPages() {
        [](PageContext& context, QWidget* parent) { return new AdvancedPage(context, parent); }},
       {{PageId::Led}, [](PageContext& context, QWidget* parent) { return new LedPage(context, parent); }},
       {{PageId::Macro}, [](PageContext& context, QWidget* parent) { return new MacroPage(context, parent); }},
-      pictureOnly(PageId::Fire, 5),
+      {{PageId::Fire}, [](PageContext& context, QWidget* parent) { return new FirePage(context, parent); }},
   };
 }
 

@@ -6,19 +6,22 @@ namespace orva::gui {
 
 namespace {
 
-enum Hint { NotReady, NoAnswer, NoAccess, UnknownChip, OtherModel, kHintCount };
+enum Hint { NotReady, NoAnswer, NoAccess, UnknownChip, OtherModel, FireNotWritten, kHintCount };
 
 // One row per language; %1 and %2 take the status byte, chip code or identity.
 constexpr const char* kHints[3][kHintCount] = {
     {"The mouse is connected but not ready (status %1).", "The mouse is connected but does not answer.",
      "The mouse is connected but refuses access to its settings.",
      "The mouse is connected but has an unknown chip (code %1).",
-     "The mouse connected is another model (identity %1 %2)."},
+     "The mouse connected is another model (identity %1 %2).",
+     "The mouse was not ready: the fire macros were not written. Apply writes them with the other settings."},
     {"Мышь подключена, но не готова (состояние %1).", "Мышь подключена, но не отвечает.",
      "Мышь подключена, но не даёт доступа к настройкам.", "Мышь подключена, но чип неизвестен (код %1).",
-     "Подключена мышь другой модели (идентификатор %1 %2)."},
+     "Подключена мышь другой модели (идентификатор %1 %2).",
+     "Мышь не была готова: макросы стрельбы не записаны. «Применить» запишет их вместе с другими настройками."},
     {"滑鼠已連接，但尚未就緒（狀態 %1）。", "滑鼠已連接，但沒有回應。", "滑鼠已連接，但拒絕存取其設定。",
-     "滑鼠已連接，但晶片不明（代碼 %1）。", "連接的滑鼠是其他型號（識別碼 %1 %2）。"},
+     "滑鼠已連接，但晶片不明（代碼 %1）。", "連接的滑鼠是其他型號（識別碼 %1 %2）。",
+     "滑鼠尚未就緒：連發巨集未寫入。「套用」會將它們與其他設定一起寫入。"},
 };
 
 QString text(Hint hint, int language) {
@@ -48,6 +51,8 @@ QString deviceHint(const DevInfo& info, int language) {
   }
   return {};
 }
+
+QString fireNotWrittenHint(int language) { return text(FireNotWritten, language); }
 
 QString repairedSettings(const std::vector<Section>& repaired, int language) {
   if (repaired.empty()) return {};

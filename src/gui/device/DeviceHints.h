@@ -18,6 +18,10 @@ namespace orva::gui {
 // 1..3; empty for a mouse that was accepted.
 QString deviceHint(const DevInfo& info, int language);
 
+// The hint after a Confirm on the fire page that the mouse was not ready
+// for, in language 1..3.
+QString fireNotWrittenHint(int language);
+
 // The settings a read found damaged and showed as their defaults instead,
 // in words a user knows ("the button functions"); empty for none.
 QString repairedSettings(const std::vector<Section>& repaired, int language);

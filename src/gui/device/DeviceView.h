@@ -34,6 +34,10 @@ class DeviceView {
   // The readiness and identity check of an open mouse came to `info`; the
   // window tells a mouse that is there but unusable by its hint line.
   virtual void deviceChecked(const DevInfo& info) = 0;
+  // A Confirm on the fire page found the mouse not ready: the hint line
+  // says the fire macros were not written until Apply has nothing left to
+  // write, or the mouse goes.
+  virtual void fireMacrosNotWritten() = 0;
   // A read of the mouse finished and is in the document: the pages that
   // depend on a mouse come back.
   virtual void readFinished() = 0;

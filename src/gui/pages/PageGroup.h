@@ -19,6 +19,7 @@ class PageGroup : public QWidget {
   // Loads the page picture of language `language` (decoded when shown).
   void loadPicture(int language);
   void setPicturePosition(const QPoint& position);
+  QPoint picturePosition() const { return picture_->pos(); }
   int pictureNumber() const { return pictureNumber_; }
 
  protected:

@@ -13,6 +13,7 @@ void WindowPage::applyLayout(const LayoutFile& layout) {
 // A page that only shows its picture has no texts, state or pop-ups of its own.
 void WindowPage::applyTexts(const LanguageTable&) {}
 void WindowPage::showDocument() {}
+void WindowPage::open(const PageVisit&, std::function<void()> show) { show(); }
 void WindowPage::pageShown(PageId) {}
 void WindowPage::pageHidden(PageId) {}
 void WindowPage::closePopups() {}

@@ -22,6 +22,13 @@
 
 namespace orva::gui {
 
+// What a page is opened for by another page: the button whose menu asked
+// for it (the fire page gives that button the gun chosen).
+struct PageVisit {
+  int profile = 0;  // 1 or 2; 0: opened for no button
+  int button = 0;   // 1..9
+};
+
 // What the window lends its pages: the document and the other settings
 // they edit, device work run as jobs, the other pages, messages and the
 // language shown.
@@ -44,8 +51,10 @@ class PageContext {
   virtual void message(const char* key) = 0;
   // A message whose text is fixed, whatever the language.
   virtual void notice(const QString& text) = 0;
-  // Shows another page, as its page button does.
-  virtual void navigate(PageId page) = 0;
+  // Shows another page, as its page button does; the page may first run
+  // work of its own (a read) and stay closed when that fails.
+  virtual void navigate(PageId page, const PageVisit& visit) = 0;
+  void navigate(PageId page) { navigate(page, {}); }
   // Runs `job` after the device work before it; the handle cancels it.
   virtual JobHandle run(DeviceJobPtr job) = 0;
   // Keeps the presence poll from running while the hold lives (a macro
@@ -67,6 +76,10 @@ class WindowPage : public PageGroup {
   virtual void applyTexts(const LanguageTable& texts);
   // The document changed: show what it holds now.
   virtual void showDocument();
+  // navigate() asks the page to open for `visit`; `show` makes it the
+  // current page. A page that needs work done first runs it and calls
+  // `show` when it is done, or never; this one shows at once.
+  virtual void open(const PageVisit& visit, std::function<void()> show);
   // The page became the current one, as `page` (the profile pages share one
   // widget).
   virtual void pageShown(PageId page);
@@ -74,6 +87,9 @@ class WindowPage : public PageGroup {
   // shows (a key test) stops.
   virtual void pageHidden(PageId page);
   virtual void closePopups();
+  // The page covers the window's common buttons (all but exit and minimise)
+  // while shown: it has its own way back.
+  virtual bool coversCommonButtons() const { return false; }
 
  protected:
   PageContext& context() { return context_; }

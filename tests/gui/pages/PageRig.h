@@ -79,7 +79,10 @@ struct PageRig {
     bool deviceGate() override { return true; }
     void message(const char* key) override { rig.messages.push_back(key); }
     void notice(const QString& text) override { rig.messages.push_back(text.toStdString()); }
-    void navigate(PageId page) override { rig.navigatedTo.push_back(page); }
+    void navigate(PageId page, const PageVisit& visit) override {
+      rig.navigatedTo.push_back(page);
+      rig.visits.push_back(visit);
+    }
     JobHandle run(DeviceJobPtr job) override {
       rig.jobs.push_back(job);
       return JobHandle(job);
@@ -132,6 +135,7 @@ struct PageRig {
   int menusClosed = 0;
   std::vector<std::string> messages;
   std::vector<PageId> navigatedTo;
+  std::vector<PageVisit> visits;
   std::vector<DeviceJobPtr> jobs;  // run by the page, never started here
   std::vector<bool> pollHeld;      // true for each hold taken, false for each released
   InputCaptureFactory capture;     // the macro recorder's; empty: recording is unavailable

@@ -243,7 +243,8 @@ TEST(MainWindowWithMouse, TheFireDirectoryJobBringsTheMousesFireMacros) {
   } cases[] = {
       {"read", true, {}},
       {"the mouse stops answering", false,
-       {"Fail\n\nThe fire macros could not be read from the mouse; the page shows them as they were before."}},
+       {"Fail\n\nThe fire macros could not be read from the mouse (the mouse did not answer); the fire page stays "
+        "closed."}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -272,15 +273,20 @@ TEST(MainWindowWithMouse, TheFireConfirmJobWritesTheFireAreasOrSaysWhyNot) {
     VirtualFaults faults;
     bool written;
     QStringList messages;
+    QString hint;
   };
   VirtualFaults notReady;
   notReady.status = 3;
   VirtualFaults silent;
   silent.noAck = true;
+  // Nothing written to a mouse that was not ready: Apply writes it all later,
+  // and the hint line says so until then.
+  const QString notWritten =
+      "The mouse was not ready: the fire macros were not written. Apply writes them with the other settings.";
   const Case cases[] = {
-      {"written", {}, true, {}},
-      {"not ready", notReady, false, {"Fail\n\nThe mouse is not ready; the fire macros were not written."}},
-      {"silent", silent, false, {"Fail\n\nThe mouse did not answer; the fire macros were not written."}},
+      {"written", {}, true, {}, {}},
+      {"not ready", notReady, false, {}, notWritten},
+      {"silent", silent, false, {"Fail\n\nThe mouse did not answer; the fire macros were not written."}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -300,6 +306,9 @@ TEST(MainWindowWithMouse, TheFireConfirmJobWritesTheFireAreasOrSaysWhyNot) {
     EXPECT_EQ(std::equal(block.begin(), block.end(), rig.mouse->memory().begin() + 1280 + 9 * 24), c.written);
     // Written whole, nothing is left for Apply; else Apply must still write it.
     EXPECT_EQ(w.document().differsFromMouse(), !c.written);
+    rig.mouse->setFaults({});
+    ASSERT_TRUE(rig.waitFor("poll"));  // ready again: the word stays
+    EXPECT_EQ(w.findChild<QLabel*>("lbl_Content")->text(), c.hint);
     WindowRig::closeMessages();
   }
 }

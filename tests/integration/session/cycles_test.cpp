@@ -381,7 +381,7 @@ TEST_F(Cycles, FireDirectoryIsReadAfterTheIdentityCheck) {
   memory[1281] = 0x33;
   VirtualRig other(memory);
   ASSERT_TRUE(other.open());
-  EXPECT_EQ(RefreshFireDirectory(cycles, other.device, kShipped), FireDirectoryOutcome::Read);
+  EXPECT_EQ(RefreshFireDirectory(cycles, other.device, kShipped).outcome, FireDirectoryOutcome::Read);
   Runs runs;
   for (std::uint8_t code : other.sentCodes()) {
     if (!runs.empty() && runs.back().first == code) ++runs.back().second; else runs.emplace_back(code, 1);
@@ -389,7 +389,7 @@ TEST_F(Cycles, FireDirectoryIsReadAfterTheIdentityCheck) {
   EXPECT_EQ(runs, (Runs{{1, 1}, {3, 1}, {4, 1}, {5, 1}, {4, 1}, {5, 43}, {8, 1}, {2, 1}}));
   EXPECT_EQ(cycles.fireMacroDirectory[1], 0x33);
   EXPECT_EQ(cycles.fireMacroBlocks[0][1], 0x33);
-  EXPECT_EQ(RefreshFireDirectory(cycles, other.device, AcceptedIdentities{1, 2, 3, 4}),
+  EXPECT_EQ(RefreshFireDirectory(cycles, other.device, AcceptedIdentities{1, 2, 3, 4}).outcome,
             FireDirectoryOutcome::IdentityMismatch);
 }
 

@@ -16,9 +16,20 @@ void FireConfirmJob::run(JobContext& context) {
 void FireConfirmJob::finish(JobHost& host) {
   host.endCycle(true);
   host.document().takeFireWritten(state_, result_.outcome == FireWriteOutcome::Written, result_.begun);
-  // Not written is never silent: the fire macros stay in the window only.
-  if (result_.outcome != FireWriteOutcome::Written) {
-    host.view().showMessage("Str109", reasonSentence(fireWriteFailureReason(result_)));
+  // Not written is never silent: the fire macros stay in the window only. A
+  // mouse that was not ready got nothing, and Apply writes it all later: the
+  // hint line says so. An unusable mouse and a write that broke off are
+  // failures to be told.
+  switch (result_.outcome) {
+    case FireWriteOutcome::Written:
+      break;
+    case FireWriteOutcome::NotReady:
+      host.view().fireMacrosNotWritten();
+      break;
+    case FireWriteOutcome::NotUsable:
+    case FireWriteOutcome::DeviceFailed:
+      host.view().showMessage("Str109", reasonSentence(fireWriteFailureReason(result_)));
+      break;
   }
 }
 

@@ -10,15 +10,16 @@ void FireDirectoryJob::start(const Document& document) { state_ = document.param
 
 void FireDirectoryJob::run(JobContext& context) {
   context.cover();
-  outcome_ = RefreshFireDirectory(state_, context.device(), context.identities());
+  result_ = RefreshFireDirectory(state_, context.device(), context.identities());
 }
 
 void FireDirectoryJob::finish(JobHost& host) {
   host.endCycle(true);
   DeviceView& view = host.view();
-  switch (outcome_) {
+  switch (result_.outcome) {
     case FireDirectoryOutcome::Read:
       host.document().takeFireDirectory(state_);
+      if (read_) read_();
       return;
     case FireDirectoryOutcome::IdentityMismatch:
       tellRefusedMouse(host, "Str107");
@@ -28,8 +29,9 @@ void FireDirectoryJob::finish(JobHost& host) {
       return;
     case FireDirectoryOutcome::Stopped:
     case FireDirectoryOutcome::ReadFailed:
-      view.showMessage("Str109", "The fire macros could not be read from the mouse; the page shows them as they "
-                                 "were before.");
+      view.showMessage("Str109", QString("The fire macros could not be read from the mouse (%1); the fire page "
+                                         "stays closed.")
+                                     .arg(QString::fromStdString(result_.failure)));
       return;
   }
 }

@@ -1,12 +1,12 @@
 #include "gui/pages/advanced/DpiPanel.h"
 
-#include <QColorDialog>
 #include <QPainter>
 
 #include "core/keys/AimKeyRewrite.h"
 #include "core/lighting/DpiLevels.h"
 #include "core/lighting/LedEffects.h"
 #include "core/session/SettingEdits.h"
+#include "gui/pages/ColourDialog.h"
 #include "gui/pages/ControlPlacement.h"
 #include "gui/pages/advanced/AdvancedHints.h"
 #include "gui/widgets/SkinPictures.h"
@@ -21,23 +21,6 @@ void showIfPlaced(QWidget* widget, bool wanted) {
   widget->setVisible(widget->property(kPlacedProperty).toBool() && wanted);
 }
 
-// The colour dialog in the page's colours: its text on the edits' ground,
-// its buttons a shade lighter, selections in the colour of a chosen level.
-QPalette dialogPalette(const LayoutFile& layout) {
-  const QColor text = stemColour(layout, "Color_D_notSelected");
-  const QColor ground = stemColour(layout, "Color_BG_Slider");
-  QPalette palette;
-  palette.setColor(QPalette::Window, ground);
-  palette.setColor(QPalette::Base, stemColour(layout, "Color_D_Back"));
-  palette.setColor(QPalette::AlternateBase, ground);
-  palette.setColor(QPalette::Button, ground.lighter(180));
-  palette.setColor(QPalette::Mid, stemColour(layout, "Color_D_Border"));
-  palette.setColor(QPalette::Highlight, stemColour(layout, "Color_D_Selected"));
-  palette.setColor(QPalette::HighlightedText, Qt::black);
-  for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) palette.setColor(role, text);
-  return palette;
-}
-
 QPixmap dimmed(const QPixmap& picture) {
   QPixmap out(picture.size());
   out.fill(Qt::transparent);
@@ -46,8 +29,6 @@ QPixmap dimmed(const QPixmap& picture) {
   painter.drawPixmap(0, 0, picture);
   return out;
 }
-
-QColor rgbColour(const Rgb& rgb) { return {rgb[0] & 0xFF, rgb[1] & 0xFF, rgb[2] & 0xFF}; }
 
 }  // namespace
 
@@ -176,20 +157,9 @@ void DpiPanel::chooseColour(int level) {
   // The levels' colours light the streamer LED only.
   if (document().ledType() != LedType::MCULED) return;
   context_.hideAllMenus();
-  auto* dialog = new QColorDialog(levels_[level - 1].swatch->colour(), page_->window());
-  dialog->setObjectName("ColorDialog");
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  dialog->setOption(QColorDialog::DontUseNativeDialog);
-  dialog->setPalette(dialogPalette(*layout_));
-  connect(dialog, &QColorDialog::colorSelected, this, [this, level](const QColor& colour) {
-    document().edit([level, colour](ParameterState& s) {
-      setDpiColour(s, level, {colour.red(), colour.green(), colour.blue()});
-    });
+  openColourDialog(page_->window(), levels_[level - 1].swatch->colour(), *layout_, [this, level](const QColor& colour) {
+    document().edit([level, colour](ParameterState& s) { setDpiColour(s, level, rgbOf(colour)); });
   });
-  dialog->adjustSize();
-  const QRect over = page_->window()->geometry();
-  dialog->move(over.center() - QPoint(dialog->width() / 2, dialog->height() / 2));
-  dialog->open();
 }
 
 void DpiPanel::showDocument() {

@@ -18,7 +18,7 @@
 #include "core/skin/LanguageTable.h"
 #include "core/skin/LayoutFile.h"
 #include "gui/pages/PageCaptions.h"
-#include "gui/pages/macro/NumberEdit.h"
+#include "gui/pages/NumberEdit.h"
 #include "gui/widgets/ClickLabel.h"
 #include "gui/widgets/SkinnedButton.h"
 

@@ -15,7 +15,7 @@
 #include "core/skin/LayoutFile.h"
 #include "gui/pages/PageCaptions.h"
 #include "gui/pages/macro/MacroSession.h"
-#include "gui/pages/macro/NumberEdit.h"
+#include "gui/pages/NumberEdit.h"
 #include "gui/widgets/ClickLabel.h"
 
 namespace orva::gui {

@@ -62,7 +62,9 @@ ProfilePage::ProfilePage(PageContext& context, QWidget* parent)
           });
   connect(menu_, &KeyMenu::macroChosen, this, &ProfilePage::assignMacro);
   connect(menu_, &KeyMenu::assemblyChosen, this, &ProfilePage::openAssemblyDialog);
-  connect(menu_, &KeyMenu::fireMacroChosen, this, [this] { this->context().navigate(PageId::Fire); });
+  connect(menu_, &KeyMenu::fireMacroChosen, this, [this] {
+    this->context().navigate(PageId::Fire, {.profile = document().ActiveProfile(), .button = SelectedKey_});
+  });
   // The macro sub-menu follows the library as the page follows the document.
   connect(&context.macros(), &SettingsSource::changed, this, &ProfilePage::showMacroNames);
   showMacroNames();

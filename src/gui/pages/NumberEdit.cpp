@@ -1,4 +1,4 @@
-#include "gui/pages/macro/NumberEdit.h"
+#include "gui/pages/NumberEdit.h"
 
 #include <algorithm>
 
@@ -78,11 +78,11 @@ void NumberEdit::setGrey(bool grey) {
   restyle();
 }
 
-void NumberEdit::applyLayout(const LayoutFile& layout, const QString& family) {
-  text_ = stemColour(layout, "Color_F_Font");
-  back_ = stemColour(layout, "Color_F_Back");
-  border_ = stemColour(layout, "Color_F_LBorder");
-  setFont(captionFont(family, layout.find("Size_F").value_or(10)));
+void NumberEdit::applyLayout(const LayoutFile& layout, const QString& family, const NumberEditKeys& keys) {
+  text_ = stemColour(layout, keys.text);
+  back_ = stemColour(layout, keys.back);
+  border_ = stemColour(layout, keys.border);
+  setFont(captionFont(family, layout.find(keys.size).value_or(10)));
   restyle();
 }
 

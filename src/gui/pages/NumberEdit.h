@@ -1,6 +1,7 @@
 #pragma once
-// A number field of the macro page (Edt_Delay, Edt_Circle_Times,
-// Edt_InsertDelay, edt_XAxisValue, edt_YAxisValue). It takes only the keys
+// A number field of the pages (the macro page's Edt_Delay,
+// Edt_Circle_Times, Edt_InsertDelay, edt_XAxisValue, edt_YAxisValue; the
+// fire page's phase fields). It takes only the keys
 // its rule accepts (editing keys and shortcuts such as Ctrl+A work as in
 // any field). Typing replaces the value as a user expects: while the user
 // types, the field may be empty, hold a lone "-" or a number below the
@@ -18,6 +19,16 @@
 
 namespace orva::gui {
 
+// The layout keys of a field family's size and colours.
+struct NumberEditKeys {
+  const char* size;
+  const char* text;
+  const char* back;
+  const char* border;
+};
+inline constexpr NumberEditKeys kMacroEditKeys{"Size_F", "Color_F_Font", "Color_F_Back", "Color_F_LBorder"};
+inline constexpr NumberEditKeys kFireEditKeys{"Size_J", "Color_J_Font", "Color_J_Back", "Color_J_Border"};
+
 class NumberEdit : public QLineEdit {
   Q_OBJECT
  public:
@@ -32,7 +43,7 @@ class NumberEdit : public QLineEdit {
   // Grey while a recording runs (and while the field is out of reach:
   // read-only or disabled), else the layout's colours.
   void setGrey(bool grey);
-  void applyLayout(const LayoutFile& layout, const QString& family);
+  void applyLayout(const LayoutFile& layout, const QString& family, const NumberEditKeys& keys = kMacroEditKeys);
 
  signals:
   // The value after the user changed it: while typing, each number in range;
