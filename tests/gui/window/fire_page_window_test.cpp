@@ -1,0 +1,156 @@
+// The fire page in the window, on the virtual mouse: reached from the
+// button menu of profile 2, its first opening reads the fire macros (and
+// stays closed when that fails, so that Apply never writes fire macros it
+// did not read); Confirm writes the fire areas at once and leaves the
+// button's code to Apply; Cancel writes nothing; a mouse lost while it is
+// open takes the window to its no-mouse state.
+#include <gtest/gtest.h>
+
+#include "WindowRig.h"
+#include "gui/assign/KeyMenu.h"
+#include "gui/pages/fire/FirePage.h"
+#include "gui/pages/profile/ProfilePage.h"
+#include "support/PointerEvents.h"
+
+namespace orva::gui::test {
+namespace {
+
+using orva::test::click;
+
+constexpr int kDirectory = 1280;
+constexpr int kBlockSize = 24;
+constexpr int kProfile2Codes = 64 + 27;
+
+OrgSettings withGunItems() {
+  OrgSettings org = shippedSettings();
+  showGunItems(org);
+  return org;
+}
+
+ProfilePage& profilePage(MainWindow& w) { return static_cast<ProfilePage&>(w.page(PageId::Profile2)); }
+FirePage& firePage(MainWindow& w) { return static_cast<FirePage&>(w.page(PageId::Fire)); }
+
+// Profile 2, the menu of button `button`, its "Fire Macro" entry.
+void chooseFireMacro(MainWindow& w, int button) {
+  w.pageButtonClicked(PageId::Profile2);
+  click(profilePage(w).key(button));
+  MenuPanel& main = profilePage(w).menu().panel(0);
+  ASSERT_TRUE(main.isVisible());
+  for (int i = 0; i < static_cast<int>(main.entries().size()); ++i) {
+    if (main.entries()[i].name != "Key_FireMacro") continue;
+    QTest::mouseClick(&main, Qt::LeftButton, {}, main.entryRect(i).center());
+    return;
+  }
+  FAIL() << "no Fire Macro entry";
+}
+
+// The page opened for `button`, its fire macros read.
+void openFirePage(WindowRig& rig, int button) {
+  chooseFireMacro(*rig.window, button);
+  ASSERT_TRUE(rig.waitFor("fire directory"));
+  ASSERT_EQ(rig.window->currentPage(), PageId::Fire);
+}
+
+void typeShots(MainWindow& w, const char* shots) {
+  auto* field = firePage(w).findChild<NumberEdit*>("Edt_FireCnt1");
+  field->setFocus();
+  field->selectAll();
+  QTest::keyClicks(field, shots);
+  QTest::keyClick(field, Qt::Key_Return);
+}
+
+void apply(WindowRig& rig) {
+  click(rig.window->buttons().button(CommonAction::Apply));
+  ASSERT_TRUE(rig.waitFor("apply"));
+}
+
+TEST(FirePageOnTheMouse, TheFirstOpeningReadsTheFireMacrosOrStaysClosed) {
+  for (const bool answers : {true, false}) {
+    SCOPED_TRACE(answers ? "read" : "the mouse stops answering");
+    VirtualMouse::Memory memory = *builtInDefaultImage(1);
+    memory[kDirectory + 1] = 0x33;  // fire macro 1, as no default holds it
+    WindowRig rig(true, withGunItems(), {}, memory);
+    ASSERT_TRUE(rig.firstPoll());
+    MainWindow& w = *rig.window;
+    VirtualFaults faults;
+    faults.noAck = !answers;
+    rig.mouse->setFaults(faults);
+    chooseFireMacro(w, 4);
+    ASSERT_TRUE(rig.waitFor("fire directory"));
+    EXPECT_EQ(w.currentPage(), answers ? PageId::Fire : PageId::Profile2);
+    EXPECT_EQ(w.document().params().FireDirectoryLoaded, answers);
+    EXPECT_EQ(WindowRig::messageTexts().size(), answers ? 0 : 1);
+    WindowRig::closeMessages();
+
+    // Apply writes the fire macros only when they were read: else it would
+    // write the defaults over the mouse's.
+    rig.mouse->setFaults({});
+    w.pageButtonClicked(PageId::Profile1);
+    apply(rig);
+    EXPECT_EQ(rig.mouse->memory()[kDirectory + 1], 0x33);
+  }
+}
+
+TEST(FirePageOnTheMouse, ConfirmWritesTheFireMacrosAndApplyTheButtonsCode) {
+  WindowRig rig(true, withGunItems());
+  ASSERT_TRUE(rig.firstPoll());
+  MainWindow& w = *rig.window;
+  const auto code = [&] {
+    const auto& m = rig.mouse->memory();
+    return std::vector<int>{m[kProfile2Codes + 9], m[kProfile2Codes + 10], m[kProfile2Codes + 11]};
+  };
+  const std::vector<int> before = code();
+  openFirePage(rig, 4);
+  click(firePage(w).gunButton(2));
+  typeShots(w, "4");
+  click(firePage(w).findChild<QWidget*>("Btn_FireConfirm"));
+  ASSERT_TRUE(rig.waitFor("fire confirm"));
+  EXPECT_TRUE(WindowRig::messageTexts().isEmpty());
+  EXPECT_EQ(w.currentPage(), PageId::Profile2);
+  EXPECT_EQ(profilePage(w).keyCaption(4), "M16");
+  // Fire macro 2's block holds 4 shots (count operand 3) in the mouse.
+  const auto& block = w.document().params().fireMacroBlocks[1];
+  EXPECT_TRUE(std::equal(block.begin(), block.end(), rig.mouse->memory().begin() + kDirectory + kBlockSize));
+  EXPECT_EQ(fire::FillPhaseFields(block).fields.count, 4);
+  EXPECT_EQ(code(), before) << "the code waits for Apply";
+  EXPECT_TRUE(w.buttons().button(CommonAction::Apply)->mark().isValid());
+
+  apply(rig);
+  EXPECT_EQ(code(), (std::vector<int>{0x0C, 0x02, 0x02}));
+  EXPECT_FALSE(w.buttons().button(CommonAction::Apply)->mark().isValid());
+}
+
+TEST(FirePageOnTheMouse, CancelWritesNothingAndApplyWritesTheEdits) {
+  WindowRig rig(true, withGunItems());
+  ASSERT_TRUE(rig.firstPoll());
+  MainWindow& w = *rig.window;
+  openFirePage(rig, 4);
+  const VirtualMouse::Memory before = rig.mouse->memory();
+  typeShots(w, "9");
+  click(firePage(w).findChild<QWidget*>("Btn_FireExit"));
+  EXPECT_EQ(w.currentPage(), PageId::Profile2);
+  QTest::qWait(3 * WindowRig::kPollMs);
+  EXPECT_EQ(rig.mouse->memory(), before);
+
+  apply(rig);
+  const auto& block = w.document().params().fireMacroBlocks[0];
+  EXPECT_EQ(fire::FillPhaseFields(block).fields.count, 9);
+  EXPECT_TRUE(std::equal(block.begin(), block.end(), rig.mouse->memory().begin() + kDirectory));
+}
+
+TEST(FirePageOnTheMouse, AMouseLostWhileItIsOpenEndsInTheNoMouseState) {
+  WindowRig rig(true, withGunItems());
+  ASSERT_TRUE(rig.firstPoll());
+  MainWindow& w = *rig.window;
+  openFirePage(rig, 4);
+  VirtualFaults gone;
+  gone.unplugAfter = 0;
+  rig.mouse->setFaults(gone);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w.currentPage() == PageId::Profile1; }, 10000));
+  EXPECT_FALSE(w.document().params().FireDirectoryLoaded) << "read again from the next mouse";
+  EXPECT_TRUE(w.covered());
+  EXPECT_TRUE(w.buttons().button(CommonAction::Apply)->isVisible()) << "the page's cover of the buttons is gone";
+}
+
+}  // namespace
+}  // namespace orva::gui::test
