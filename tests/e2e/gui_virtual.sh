@@ -2,7 +2,8 @@
 # orva-config under a virtual X display (Xvfb): the window, a second start,
 # the device-lost dialog without a mouse, Apply on the virtual mouse (43
 # chunks in the trace), the button menu, the DPI slider, a macro recorded
-# live and put on a button, and Load Profile through the file dialog.
+# live and put on a button, a gun on the fire page, and Load Profile through
+# the file dialog.
 # Usage: gui_virtual.sh ORVA_CONFIG ORVACTL [inner]
 set -u
 orvactl=$2
@@ -77,7 +78,7 @@ pids=()
 # -- the virtual mouse
 mem=$work/mouse.bin
 : >"$work/trace"
-start --virtual-mouse "$mem" --trace
+start --virtual-mouse "$mem" --trace --gun-items
 if waitfor 20 has_window "$caption"; then
   id=$(windows_named "$caption" | head -1)
   eval "$(xdotool getwindowgeometry --shell "$id")"
@@ -210,6 +211,36 @@ shown=$("$orvactl" --virtual "$mem" show --json)
 grep -qF '"p1.button4": "ab"' <<<"$shown" || fail "button 4 does not hold the macro ab"
 lines='"name": "ab", "stop_mode": 0, "repeat": null, "lines": ["1 A CODE:8204", "2 A CODE:0204", "1 B CODE:8205", "2 B CODE:0205", "1 RightKey CODE:00A2", "2 RightKey CODE:0022"]'
 grep -qF "$lines" <<<"$shown" || fail "the mouse's macro slots: $(grep -F '"slot"' <<<"$shown")"
+
+# -- the fire page (the gun items are on for this run): profile 2's button 4
+# (label at 22,240) gets gun 2 with four shots. The first opening reads the
+# fire macros (a block read at 0x500); Confirm writes them (a block write
+# there) and Apply the button's code.
+since_mark() { tail -n +"$((mark + 1))" "$work/trace"; }
+cycle_with() { since_mark | grep -q "^> $1" && since_mark | grep -q "> 04 02 00 00 00 00 00 00"; }
+click_at 300 80                        # Profile 2
+sleep 0.5
+click_at 117 253                       # the label of button 4
+sleep 0.5
+mark=$(wc -l <"$work/trace")
+click_at 170 433                       # Fire Macro
+waitfor 20 cycle_with "04 04 00 05 00 01" || fail "the fire page did not read the fire macros"
+sleep 0.5
+click_at 575 90                        # gun 2 (Fire2 at 515,62)
+sleep 0.3
+click_at 437 341                       # its shots (FireCnt1 at 412,330)
+xdotool key ctrl+a
+xdotool type "4"
+xdotool key Return
+sleep 0.3
+mark=$(wc -l <"$work/trace")
+click_at 590 631                       # Confirm (FireConfirm at 535,618)
+waitfor 20 cycle_with "04 06 00 05 00 01" || fail "Confirm did not write the fire macros"
+apply "after the fire page"
+shown=$("$orvactl" --virtual "$mem" show --json)
+grep -qF '"p2.button4": "M16"' <<<"$shown" || fail "profile 2's button 4 is not gun 2: $(grep -F '"p2.button4"' <<<"$shown")"
+grep -qF '{"index": 2, "stop_mode": 1, "shots": 4,' <<<"$shown" ||
+  fail "fire macro 2 does not fire 4 shots: $(grep -F '"index": 2' <<<"$shown")"
 
 # -- Load Profile: the file chosen in the dialog ends up in the mouse
 profile=$work/profile.bin

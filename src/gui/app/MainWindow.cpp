@@ -222,6 +222,7 @@ void MainWindow::showPage(PageId page) {
   WindowPage* shown = pageWidget(page);
   showGroup(shown);
   shown->pageShown(page);
+  showHint();
   for (const PageRow& row : pageTable_) {
     for (PageId p : row.pages) {
       if (SkinnedButton* b = buttons_->pageButton(p)) b->setSelected(p == page);
@@ -405,7 +406,9 @@ void MainWindow::fireMacrosNotWritten() {
 
 void MainWindow::showHint() {
   QString hint = pointerHint_;
-  if (hint.isEmpty() && commands_) hint = commands_->statusHint();
+  // A page that covers the common buttons (the fire page) leads back by its
+  // own: words on Apply and the mouse would speak of buttons not shown.
+  if (hint.isEmpty() && commands_ && !pageWidget(current_)->coversCommonButtons()) hint = commands_->statusHint();
   lbl_Content_->setText(hint);
 }
 
