@@ -138,6 +138,52 @@ TEST(FirePageOnTheMouse, CancelWritesNothingAndApplyWritesTheEdits) {
   EXPECT_TRUE(std::equal(block.begin(), block.end(), rig.mouse->memory().begin() + kDirectory));
 }
 
+// The keyboard alone: Space on a button label opens its menu, the arrows
+// reach "Fire Macro", Enter opens the page; Tab then visits the guns, the
+// phase fields and the page's own buttons, never the buttons the page
+// covers; Space chooses a gun, and Cancel leads back.
+TEST(FirePageOnTheMouse, WorksFromTheKeyboardAlone) {
+  WindowRig rig(true, withGunItems());
+  ASSERT_TRUE(rig.firstPoll());
+  MainWindow& w = *rig.window;
+  w.pageButtonClicked(PageId::Profile2);
+  SkinnedButton* key4 = profilePage(w).key(4);
+  key4->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(key4, Qt::Key_Space);
+  MenuPanel& main = profilePage(w).menu().panel(0);
+  ASSERT_TRUE(main.isVisible());
+  for (int i = 0; i < 10 && (main.highlighted() < 0 || main.entries()[main.highlighted()].name != "Key_FireMacro");
+       ++i) {
+    QTest::keyClick(&main, Qt::Key_Down);
+  }
+  QTest::keyClick(&main, Qt::Key_Return);
+  ASSERT_TRUE(rig.waitFor("fire directory"));
+  ASSERT_EQ(w.currentPage(), PageId::Fire);
+
+  QSet<QString> reached;
+  for (int i = 0; i < 60; ++i) {
+    QTest::keyClick(w.focusWidget() ? w.focusWidget() : &w, Qt::Key_Tab);
+    if (QWidget* focus = w.focusWidget()) reached << focus->objectName();
+  }
+  for (const char* name : {"Btn_Fire1", "Btn_Fire7", "Edt_FireCnt1", "Edt_FireY1", "Edt_FireY1Offset",
+                           "Edt_FireTime1", "IB_FireColor1", "lbl_FireRKFS1", "Btn_FireConfirm", "Btn_FireExit",
+                           "Btn_Exit"}) {
+    EXPECT_TRUE(reached.contains(name)) << name;
+  }
+  for (const char* name : {"Btn_Apply", "Btn_Read", "Btn_Second", "Key4", "Edt_FireCnt2"}) {
+    EXPECT_FALSE(reached.contains(name)) << name << " lies under the page or is not in use";
+  }
+
+  SkinnedButton* gun7 = firePage(w).gunButton(7);
+  gun7->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(gun7, Qt::Key_Space);
+  EXPECT_EQ(firePage(w).SelectedGun(), 7);
+  QWidget* cancel = firePage(w).findChild<QWidget*>("Btn_FireExit");
+  cancel->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(cancel, Qt::Key_Return);
+  EXPECT_EQ(w.currentPage(), PageId::Profile2);
+}
+
 TEST(FirePageOnTheMouse, AMouseLostWhileItIsOpenEndsInTheNoMouseState) {
   WindowRig rig(true, withGunItems());
   ASSERT_TRUE(rig.firstPoll());
