@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -11,6 +12,7 @@
 #include <QObject>
 #include <QWidget>
 
+#include "core/device/Clock.h"
 #include "core/params/DefaultImages.h"
 #include "core/skin/OrgSettings.h"
 #include "gui/app/Fonts.h"
@@ -21,12 +23,16 @@
 
 namespace orva::bench {
 
-inline std::unique_ptr<gui::MainWindow> programWindow(bool withMouse, gui::WindowSetup setup = {}) {
+// `clock`: the protocol's waits go there (the real clock when null);
+// `org`: the shipped settings block when not given.
+inline std::unique_ptr<gui::MainWindow> programWindow(bool withMouse, gui::WindowSetup setup = {},
+                                                      Clock* clock = nullptr,
+                                                      std::optional<OrgSettings> org = std::nullopt) {
   gui::installFontSubstitutions();
   auto bus = std::make_unique<VirtualHidBus>();
   if (withMouse) bus->plug(VirtualHidBus::mouseInterface(), std::make_shared<VirtualMouse>(*builtInDefaultImage(1)));
-  return std::make_unique<gui::MainWindow>(*LoadOrgSettings().settings, DeviceBackend::over(std::move(bus)),
-                                           std::move(setup));
+  return std::make_unique<gui::MainWindow>(org ? *org : *LoadOrgSettings().settings,
+                                           DeviceBackend::over(std::move(bus), clock), std::move(setup));
 }
 
 // Notes when a widget has been painted.

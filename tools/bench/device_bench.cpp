@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "CountingClock.h"
 #include "core/device/Discovery.h"
 #include "core/device/HidDevice.h"
 #include "core/session/ParameterCycles.h"
@@ -20,19 +21,7 @@ namespace {
 
 using namespace orva;
 using Seconds = std::chrono::duration<double>;
-
-// Sleeps for real and adds up what was asked for.
-class CountingClock final : public Clock {
- public:
-  void sleepMs(int ms) override {
-    requestedMs += ms;
-    real.sleepMs(ms);
-  }
-  long requestedMs = 0;
-
- private:
-  SteadyClock real;
-};
+using bench::CountingClock;
 
 // Times `cycle` on a fresh virtual mouse, `runs` times.
 void timeCycle(const char* name, int runs, const std::function<bool(HidDevice&, ParameterState&)>& cycle) {

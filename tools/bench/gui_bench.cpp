@@ -3,12 +3,16 @@
 //   orva_gui_bench language      language switches, each until the window is painted again
 //   orva_gui_bench menu          a click on a button label until its menu is painted
 //   orva_gui_bench slider        a drag across a DPI slider: events, frames painted, frame times
+//   orva_gui_bench fire          the fire page: "Fire Macro" in a button's menu until the page is
+//                                painted (its first read included), a gun switch until painted,
+//                                and Confirm's write; the mouse's work against its prescribed waits
 // Start-up is measured from the process's start as the kernel recorded it,
 // so loading the program and its libraries counts too.
 #include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -22,11 +26,14 @@
 #include <QWidget>
 
 #include "BenchSupport.h"
+#include "CountingClock.h"
+#include "gui/pages/fire/FirePage.h"
 #include "gui/pages/profile/ProfilePage.h"
 #include "gui/widgets/SkinnedSlider.h"
 
 namespace {
 
+using orva::bench::CountingClock;
 using orva::bench::PaintSeen;
 using orva::bench::programWindow;
 using orva::bench::readMouse;
@@ -149,6 +156,77 @@ int menuOpenings(orva::gui::MainWindow& window) {
   return 0;
 }
 
+void clickAt(QWidget* widget, const QPoint& at) {
+  const QPointF point(at);
+  QMouseEvent move(QEvent::MouseMove, point, widget->mapToGlobal(point), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QMouseEvent press(QEvent::MouseButtonPress, point, widget->mapToGlobal(point), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, point, widget->mapToGlobal(point), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(widget, &move);
+  QApplication::sendEvent(widget, &press);
+  QApplication::sendEvent(widget, &release);
+}
+
+// Runs the event loop until `done`; the milliseconds it took.
+double until(const std::function<bool()>& done) {
+  QElapsedTimer t;
+  t.start();
+  while (!done()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+  return t.nsecsElapsed() / 1e6;
+}
+
+// Each round on a window of its own, so that the page's first opening reads
+// the fire macros every time.
+int firePage() {
+  for (int round = 1; round <= 3; ++round) {
+    CountingClock clock;
+    orva::OrgSettings org = *orva::LoadOrgSettings().settings;
+    orva::showGunItems(org);
+    auto window = programWindow(/*withMouse=*/true, {}, &clock, org);
+    if (!readMouse(*window)) return 1;
+    QString finished;
+    QObject::connect(&window->controller(), &orva::gui::DeviceController::jobFinished,
+                     [&](const QString& name) { finished = name; });
+    window->pageButtonClicked(orva::PageId::Profile2);
+    auto& buttons = static_cast<orva::gui::ProfilePage&>(window->page(orva::PageId::Profile2));
+    auto& fire = static_cast<orva::gui::FirePage&>(window->page(orva::PageId::Fire));
+    clickAt(buttons.key(4), {5, 5});
+    orva::gui::MenuPanel& menu = buttons.menu().panel(0);
+    int entry = 0;
+    while (menu.entries()[static_cast<std::size_t>(entry)].name != "Key_FireMacro") ++entry;
+    QApplication::processEvents();
+
+    PaintSeen pagePainted(&fire);
+    long waitsBefore = clock.requestedMs;
+    clickAt(&menu, menu.entryRect(entry).center());
+    const double opened = until([&] { return pagePainted.seen && window->currentPage() == orva::PageId::Fire; });
+    double waits = static_cast<double>(clock.requestedMs - waitsBefore);
+    std::printf("round %d: menu click to the page painted %.1f ms, prescribed waits %.0f ms, ratio %.4f\n", round,
+                opened, waits, opened / waits);
+
+    double longest = 0;
+    for (int gun : {2, 3, 4, 5, 6, 7, 1}) {
+      PaintSeen painted(fire.gunButton(gun));
+      QElapsedTimer t;
+      t.start();
+      clickAt(fire.gunButton(gun), {10, 10});
+      until([&] { return painted.seen; });
+      longest = std::max(longest, t.nsecsElapsed() / 1e6);
+    }
+    std::printf("round %d: gun switch until painted, longest of 7: %.2f ms\n", round, longest);
+
+    finished.clear();
+    waitsBefore = clock.requestedMs;
+    clickAt(fire.findChild<QWidget*>("Btn_FireConfirm"), {10, 10});
+    const double confirmed = until([&] { return finished == "fire confirm"; });
+    waits = static_cast<double>(clock.requestedMs - waitsBefore);
+    std::printf("round %d: Confirm's write %.1f ms, prescribed waits %.0f ms, ratio %.4f\n", round, confirmed, waits,
+                confirmed / waits);
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -170,6 +248,7 @@ int main(int argc, char** argv) {
   if (mode == "language") return languageSwitches(*programWindow(/*withMouse=*/false));
   if (mode == "menu") return menuOpenings(*programWindow(/*withMouse=*/true));
   if (mode == "slider") return sliderDrag(*programWindow(/*withMouse=*/true));
-  std::fprintf(stderr, "usage: orva_gui_bench bare|window|language|menu|slider\n");
+  if (mode == "fire") return firePage();
+  std::fprintf(stderr, "usage: orva_gui_bench bare|window|language|menu|slider|fire\n");
   return 2;
 }
