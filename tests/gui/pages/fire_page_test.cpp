@@ -183,6 +183,7 @@ TEST(FirePage, AFieldWhoseEventTheBlockLacksIsDisabledAndSaysWhy) {
     for (int i = 0; i < 4; ++i) {
       NumberEdit* field = rig.edit(names[i]);
       EXPECT_EQ(field->isEnabled(), c.enabled[i]) << names[i];
+      EXPECT_EQ(field->text().isEmpty(), !c.enabled[i]) << names[i];
       EXPECT_EQ(field->statusTip(), c.enabled[i] ? QString() : missingEventHint(4, 1)) << names[i];
     }
     // What the block lacks nothing can add: the offset, colour and stop box still work.

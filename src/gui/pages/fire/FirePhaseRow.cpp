@@ -150,10 +150,14 @@ void FirePhaseRow::showField(FireField field, const fire::FirePhase& phase, cons
   const std::optional<int> held = fire::heldFieldValue(phase, field);
   edit->setEnabled(held.has_value());
   edit->setStatusTip(held ? QString() : missingEventHint(*fireMacro_, context_.language()));
-  const int value = held.value_or(0);
+  // Empty: a figure would stand for a value the fire macro does not have.
+  if (!held) {
+    edit->clear();
+    return;
+  }
   // The field being typed in keeps its text while it stands for what is stored.
-  if (edit != taken && edit->hasFocus() && storedAlike(field, edit->value(), value)) return;
-  edit->setValue(value);
+  if (edit != taken && edit->hasFocus() && storedAlike(field, edit->value(), *held)) return;
+  edit->setValue(*held);
 }
 
 void FirePhaseRow::showDocument() { showFields(nullptr); }
