@@ -8,6 +8,7 @@
 
 #include "PageRig.h"
 #include "core/fire/FireMacroBlock.h"
+#include "core/session/ButtonNames.h"
 #include "gui/pages/fire/FireHints.h"
 #include "gui/pages/fire/FirePage.h"
 #include "support/PointerEvents.h"
@@ -199,6 +200,9 @@ TEST(FirePage, ConfirmGivesTheButtonTheGunsCodeThenWritesTheFireMacros) {
   click(rig.page->gunButton(7));
   click(rig.find("Btn_FireConfirm"));
   EXPECT_EQ(rig.document.params().ProfileCodes2[3], "0C080A");
+  const KeyNaming naming =
+      keyNaming(rig.org, [](std::string_view key) { return languageTable(1).text(std::string(key)); }, rig.gunScripts);
+  EXPECT_EQ(CodeToName("0C080A", naming), "7.62mm Fire");
   EXPECT_EQ(rig.navigatedTo, std::vector<PageId>{PageId::Profile2});
   ASSERT_EQ(rig.jobs.size(), 1u);
   EXPECT_EQ(rig.jobs[0]->name(), "fire confirm");
