@@ -15,6 +15,7 @@ class CountingClock final : public Clock {
     requestedMs += ms;
     real_.sleepMs(ms);
   }
+  long long nowMs() const override { return real_.nowMs(); }
   std::atomic<long> requestedMs = 0;
 
  private:

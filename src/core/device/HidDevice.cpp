@@ -132,11 +132,11 @@ HidDevice::Exchange HidDevice::writeChunk() {
                      chunkBuf_[2], chunkBuf_[3], chunkBuf_[4], chunkBuf_[5]});
 }
 
-std::uint16_t HidDevice::ReadStatusWord() {
+std::optional<std::uint16_t> HidDevice::ReadStatusWord() {
   static constexpr Timing kTiming{kStatusBeforeSet, 0, kStatusPollSleep, true, kStatusPolls,
                                   kStatusAttempts};
   if (exchange(kTiming, {static_cast<std::uint8_t>(Command::Status), 0, 0, 0, 0, 0, 0}) != Exchange::Acknowledged) {
-    return 0;
+    return std::nullopt;
   }
   return static_cast<std::uint16_t>(report_[5] + 256 * report_[6]);
 }

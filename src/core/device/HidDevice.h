@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -83,8 +84,9 @@ class HidDevice {
   // ReadBlock without progress reports (the identity bytes).
   BlockTransfer ReadBlockQuiet(std::uint16_t address, std::uint16_t length, std::span<std::uint8_t> dest);
   BlockTransfer WriteBlock(std::uint16_t address, std::uint16_t length, std::span<const std::uint8_t> src);
-  // Button status word of the key test; 0 on failure.
-  std::uint16_t ReadStatusWord();
+  // Button status word of the key test (0: no button held); nothing when
+  // the mouse did not answer.
+  std::optional<std::uint16_t> ReadStatusWord();
 
   void setChunkProgress(ChunkProgress progress) { progress_ = std::move(progress); }
   // Once `stop` says so, block transfers end before their next chunk and no

@@ -53,6 +53,7 @@ FeatureReport VirtualMouse::execute(const FeatureReport& request) {
   FeatureReport r = answerWith(kAckDone);
   switch (static_cast<Command>(request[1])) {
     case Command::Begin:
+      if (clock_) beganAtMs_ = clock_->nowMs();
       r[1] = kBeginAnswer;
       return r;
     case Command::End:
@@ -114,8 +115,12 @@ FeatureReport VirtualMouse::status(const FeatureReport& request) {
   r[1] = faults_.status.value_or(kStatusReady);
   r[2] = static_cast<std::uint8_t>((access ? kStatusParamAccess : 0) | (driverMode_ ? kStatusDriverMode : 0));
   r[3] = faults_.chip.value_or(kDefaultChipCode);
-  r[5] = static_cast<std::uint8_t>(buttons_ & 0xFF);
-  r[6] = static_cast<std::uint8_t>(buttons_ >> 8);
+  std::uint16_t word = buttons_;
+  if (nextPress_ < presses_.size() && clock_->nowMs() - beganAtMs_ >= presses_[nextPress_].atMs) {
+    word |= presses_[nextPress_++].word;
+  }
+  r[5] = static_cast<std::uint8_t>(word & 0xFF);
+  r[6] = static_cast<std::uint8_t>(word >> 8);
   return r;
 }
 

@@ -6,9 +6,12 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
+#include "core/device/Clock.h"
 #include "core/device/Commands.h"
 #include "core/device/Transport.h"
+#include "platform/virtual/VirtualButtons.h"
 #include "platform/virtual/VirtualFaults.h"
 
 namespace orva {
@@ -30,6 +33,13 @@ class VirtualMouse {
   void setAckAfterPolls(int polls) { ackAfterPolls_ = polls; }
   // Buttons held down, as the status word reports them.
   void setButtons(std::uint16_t statusWord) { buttons_ = statusWord; }
+  // Presses the status word reports once each, timed by `clock` from the
+  // latest BeginCmd (the key test's): the first status read at or after a
+  // press's time answers its word as well.
+  void setPresses(std::vector<ButtonPress> presses, const Clock& clock) {
+    presses_ = std::move(presses);
+    clock_ = &clock;
+  }
 
   // Set-feature: a request arrives. False once the mouse is unplugged.
   bool receive(const FeatureReport& request);
@@ -59,6 +69,10 @@ class VirtualMouse {
   VirtualFaults faults_;
   int ackAfterPolls_ = 0;
   std::uint16_t buttons_ = 0;
+  std::vector<ButtonPress> presses_;
+  std::size_t nextPress_ = 0;
+  const Clock* clock_ = nullptr;
+  long long beganAtMs_ = 0;
 
   std::optional<FeatureReport> pending_;  // request not yet answered
   FeatureReport last_{};                  // answer repeated to further polls

@@ -61,10 +61,7 @@ const auto writeSixBytes = [](HidDevice& d) {
   const std::array<std::uint8_t, 6> buf{1, 2, 3, 4, 5, 6};
   return d.WriteBlock(0, 6, buf).complete();
 };
-const auto statusWordIsRead = [](HidDevice& d) {
-  d.ReadStatusWord();
-  return d.response()[7] == kAckDone;
-};
+const auto statusWordIsRead = [](HidDevice& d) { return d.ReadStatusWord().has_value(); };
 
 INSTANTIATE_TEST_SUITE_P(
     Protocol, ExchangeTiming,
@@ -327,7 +324,7 @@ TEST_F(Protocol, WithoutDeviceNothingIsSentAndReadsFillFF) {
   EXPECT_FALSE(rig.device.SendCommand(Command::Begin));
   EXPECT_FALSE(rig.device.ReadBlock(0, 6, dest).complete());
   EXPECT_TRUE(std::all_of(dest.begin(), dest.end(), [](auto b) { return b == 0xFF; }));
-  EXPECT_EQ(rig.device.ReadStatusWord(), 0);
+  EXPECT_EQ(rig.device.ReadStatusWord(), std::nullopt) << "told apart from a quiet mouse";
   EXPECT_TRUE(rig.wire.empty());
   EXPECT_TRUE(rig.clock.sleeps.empty());
 }
@@ -340,6 +337,7 @@ TEST_F(Protocol, BuffersShorterThanTheBlockAreRefusedBeforeTalking) {
 }
 
 TEST_F(Protocol, StatusWordCarriesTheButtonsHeld) {
+  EXPECT_EQ(rig.device.ReadStatusWord(), 0);
   rig.mouse->setButtons(0x0201);
   EXPECT_EQ(rig.device.ReadStatusWord(), 0x0201);
 }
