@@ -25,5 +25,6 @@ int runSet(CommandContext& ctx);
 int runMacros(CommandContext& ctx);
 int runBackups(CommandContext& ctx);
 int runRestore(CommandContext& ctx);
+int runKeyTestCommand(CommandContext& ctx);
 
 }  // namespace orva::cli

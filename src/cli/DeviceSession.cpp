@@ -11,7 +11,7 @@ std::unique_ptr<DeviceSession> DeviceSession::create(const CliOptions& options, 
                                                      int& exitCode) {
   std::string error;
   // The trace goes where the command's messages go, in order with them.
-  auto backend = DeviceBackend::create({options.virtualFile, options.virtualFaults, options.trace, clock}, error,
+  auto backend = DeviceBackend::create({options.virtualFile, options.virtualFaults, options.virtualButtons, options.trace, clock}, error,
                                        [&err](TraceDirection d, const FeatureReport& r) {
                                          err << formatTraceLine(d, r) << "\n";
                                        });

@@ -21,6 +21,7 @@ class DeviceSession {
 
   Transport& transport() { return backend_->transport(); }
   HidDevice& device() { return backend_->device(); }
+  Clock& clock() { return backend_->clock(); }
   bool isVirtual() const { return backend_->isVirtual(); }
 
   // Opens the mouse; on failure says why on `err` (no device, or access

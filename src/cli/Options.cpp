@@ -3,7 +3,7 @@
 namespace orva::cli {
 
 const char* usageText() {
-  return "usage: orvactl [--virtual FILE [--virtual-faults LIST]] [--trace] COMMAND\n"
+  return "usage: orvactl [--virtual FILE [--virtual-faults LIST] [--virtual-buttons LIST]] [--trace] COMMAND\n"
          "\n"
          "commands:\n"
          "  devices                list the mouse's HID interfaces: path, vendor:product, release, feature length\n"
@@ -21,6 +21,8 @@ const char* usageText() {
          "                         or write them into the profile FILE (made from default image 1 when\n"
          "                         missing); show prints every SETTING=VALUE (p1.button1..p2.button9,\n"
          "                         dpi.*, led.*, fire.*, longpress, gunpress)\n"
+         "  keytest                press the mouse's buttons: one line per press, until five seconds\n"
+         "                         pass without one\n"
          "  macros [--library FILE] list | show N | new NAME | rename N NAME | delete N |\n"
          "         export N OUT | import IN | export-all OUT | import-all IN\n"
          "                         the PC macro library (Macro.bin in the program's data folder)\n"
@@ -30,6 +32,8 @@ const char* usageText() {
          "                          (created when missing, saved when the command ends)\n"
          "  --virtual-faults LIST   comma list: noack, status=N, noaccess, chip=N, stuck=ADDR,\n"
          "                          unplug-after=N, nack-every=N\n"
+         "  --virtual-buttons LIST  presses the virtual mouse reports to keytest: WORD@SECONDS, ...\n"
+         "                          (the status word, from the test's start)\n"
          "  --trace                 print every feature report on stderr\n"
          "\n"
          "exit status: 0 done, 1 the device or the operation failed, 2 bad usage or input\n";
@@ -52,6 +56,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& argv) {
       if (!needValue(o.virtualFile) || o.virtualFile->empty()) return {std::nullopt, "--virtual needs a FILE"};
     } else if (a == "--virtual-faults") {
       if (!needValue(o.virtualFaults)) return {std::nullopt, "--virtual-faults needs a LIST"};
+    } else if (a == "--virtual-buttons") {
+      if (!needValue(o.virtualButtons)) return {std::nullopt, "--virtual-buttons needs a LIST"};
     } else if (a.starts_with("--")) {
       return {std::nullopt, "unknown option " + a};
     } else {
@@ -62,6 +68,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& argv) {
   }
   if (o.command.empty()) return {std::nullopt, "no command given"};
   if (o.virtualFaults && !o.virtualFile) return {std::nullopt, "--virtual-faults needs --virtual FILE"};
+  if (o.virtualButtons && !o.virtualFile) return {std::nullopt, "--virtual-buttons needs --virtual FILE"};
   return {o, {}};
 }
 

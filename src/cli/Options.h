@@ -9,6 +9,7 @@ namespace orva::cli {
 struct CliOptions {
   std::optional<std::string> virtualFile;    // --virtual FILE
   std::optional<std::string> virtualFaults;  // --virtual-faults LIST
+  std::optional<std::string> virtualButtons; // --virtual-buttons LIST
   bool trace = false;                        // --trace
   std::string command;
   std::vector<std::string> args;

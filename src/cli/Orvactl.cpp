@@ -62,7 +62,7 @@ int runOrvactl(const std::vector<std::string>& args, std::ostream& out, std::ost
   static const std::map<std::string, int (*)(CommandContext&)> commands = {
       {"devices", runDevices}, {"info", runInfo},         {"read", runRead},   {"apply", runApply},
       {"write", runWrite},     {"show", runShow},         {"macros", runMacros}, {"backups", runBackups},
-      {"restore", runRestore}, {"set", runSet},
+      {"restore", runRestore}, {"set", runSet},           {"keytest", runKeyTestCommand},
   };
   const auto command = commands.find(options.command);
   if (command == commands.end()) {

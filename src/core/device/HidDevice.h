@@ -92,6 +92,8 @@ class HidDevice {
   // Once `stop` says so, block transfers end before their next chunk and no
   // new one begins; single commands (the closing sequence among them) still go.
   void setStopRequest(StopRequest stop) { stop_ = std::move(stop); }
+  // Work made of many exchanges (the key test) looks here between them.
+  bool stopRequested() const { return stop_ && stop_(); }
 
   // Connection state.
   std::uint32_t DevVendorID = 0;

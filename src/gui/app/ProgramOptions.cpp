@@ -3,10 +3,12 @@
 namespace orva::gui {
 
 const char* programUsage() {
-  return "usage: orva-config [--virtual-mouse FILE [--virtual-faults LIST]] [--trace] [--language N] [--gun-items]\n"
+  return "usage: orva-config [--virtual-mouse FILE [--virtual-faults LIST] [--virtual-buttons LIST]] [--trace]\n"
+         "                   [--language N] [--gun-items]\n"
          "  --virtual-mouse FILE   use the virtual mouse whose memory is FILE (made when missing)\n"
          "  --virtual-faults LIST  make it misbehave: noack, status=N, noaccess, chip=N, stuck=ADDR,\n"
          "                         unplug-after=N, nack-every=N (comma list)\n"
+         "  --virtual-buttons LIST presses it reports to the key test: WORD@SECONDS, ... (comma list)\n"
          "  --trace                every feature report on stderr\n"
          "  --language N           start in language N: 1 English, 2 Russian, 3 Chinese\n"
          "  --gun-items            offer the gun items (fire macros) in profile 2's button menu\n";
@@ -26,10 +28,12 @@ ParsedProgramOptions parseProgramOptions(const QStringList& arguments) {
       options.gunItems = true;
     } else if (a == "--help" || a == "-h") {
       options.help = true;
-    } else if (a == "--virtual-mouse" || a == "--virtual-faults") {
+    } else if (a == "--virtual-mouse" || a == "--virtual-faults" || a == "--virtual-buttons") {
       const auto v = value();
       if (!v || v->empty()) return {std::nullopt, a + " needs a value"};
-      (a == "--virtual-mouse" ? options.device.virtualFile : options.device.virtualFaults) = *v;
+      (a == "--virtual-mouse"    ? options.device.virtualFile
+       : a == "--virtual-faults" ? options.device.virtualFaults
+                                 : options.device.virtualButtons) = *v;
     } else if (a == "--language") {
       const auto v = value();
       if (!v || (*v != "1" && *v != "2" && *v != "3")) return {std::nullopt, "--language needs 1, 2 or 3"};
@@ -40,6 +44,9 @@ ParsedProgramOptions parseProgramOptions(const QStringList& arguments) {
   }
   if (options.device.virtualFaults && !options.device.virtualFile) {
     return {std::nullopt, "--virtual-faults needs --virtual-mouse"};
+  }
+  if (options.device.virtualButtons && !options.device.virtualFile) {
+    return {std::nullopt, "--virtual-buttons needs --virtual-mouse"};
   }
   return {options, {}};
 }

@@ -41,12 +41,18 @@ class WatchedTransport final : public Transport {
 std::unique_ptr<DeviceBackend> DeviceBackend::create(const DeviceBackendOptions& options, std::string& error,
                                                      TraceSink traceSink) {
   std::unique_ptr<DeviceBackend> b(new DeviceBackend());
+  if (options.clock) b->clock_ = options.clock;
   if (options.virtualFile) {
     VirtualFaults faults;
     if (options.virtualFaults) {
       const auto parsed = parseVirtualFaults(*options.virtualFaults, error);
       if (!parsed) return nullptr;
       faults = *parsed;
+    }
+    if (options.virtualButtons) {
+      const auto parsed = parseVirtualButtons(*options.virtualButtons, error);
+      if (!parsed) return nullptr;
+      b->presses_ = *parsed;
     }
     const auto memory = loadVirtualMemory(*options.virtualFile, error);
     if (!memory) return nullptr;
@@ -55,6 +61,7 @@ std::unique_ptr<DeviceBackend> DeviceBackend::create(const DeviceBackendOptions&
     if (!canWriteFile(*options.virtualFile, error)) return nullptr;
     b->virtualMouse_ = std::make_shared<VirtualMouse>(*memory);
     b->virtualMouse_->setFaults(faults);
+    b->virtualMouse_->setPresses(b->presses_, b->clock());
     b->faults_ = faults;
     b->keptMemory_ = *memory;
     b->fileMissing_ = !std::filesystem::exists(*options.virtualFile);
@@ -69,7 +76,6 @@ std::unique_ptr<DeviceBackend> DeviceBackend::create(const DeviceBackendOptions&
     b->base_ = std::make_unique<HidapiTransport>();
   }
   b->transport_ = b->base_.get();
-  if (options.clock) b->clock_ = options.clock;
   if (options.trace) {
     if (!traceSink) {
       traceSink = [](TraceDirection d, const FeatureReport& r) { std::cerr << formatTraceLine(d, r) << "\n"; };
@@ -126,6 +132,7 @@ void DeviceBackend::followMemoryFile() {
   if (!memory) return;  // not a memory file (or not written whole yet): still unplugged
   virtualMouse_ = std::make_shared<VirtualMouse>(*memory);
   virtualMouse_->setFaults(faults_);
+  virtualMouse_->setPresses(presses_, clock());
   keptMemory_ = *memory;
   bus_->plug(VirtualHidBus::mouseInterface(path), virtualMouse_);
   plugged_ = true;

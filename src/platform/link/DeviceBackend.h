@@ -10,6 +10,7 @@
 #include "core/device/Clock.h"
 #include "core/device/HidDevice.h"
 #include "core/device/TracingTransport.h"
+#include "platform/virtual/VirtualButtons.h"
 #include "platform/virtual/VirtualFaults.h"
 #include "platform/virtual/VirtualHidBus.h"
 #include "platform/virtual/VirtualMouse.h"
@@ -19,13 +20,14 @@ namespace orva {
 struct DeviceBackendOptions {
   std::optional<std::string> virtualFile;    // the virtual mouse's memory file
   std::optional<std::string> virtualFaults;  // comma list of faults
+  std::optional<std::string> virtualButtons; // comma list of timed presses for the key test
   bool trace = false;                        // every report through `traceSink`
   Clock* clock = nullptr;                    // the protocol's waits; real time when null
 };
 
 class DeviceBackend {
  public:
-  // Null with `error` set when the fault list or the memory file is unusable
+  // Null with `error` set when the fault or press list or the memory file is unusable
   // (unreadable, not a memory file, or where it could not be kept).
   // Without a sink, traced reports go to stderr, one line each.
   static std::unique_ptr<DeviceBackend> create(const DeviceBackendOptions& options, std::string& error,
@@ -64,6 +66,7 @@ class DeviceBackend {
   std::unique_ptr<HidDevice> device_;
   std::shared_ptr<VirtualMouse> virtualMouse_;
   VirtualFaults faults_{};
+  std::vector<ButtonPress> presses_;
   VirtualHidBus* bus_ = nullptr;
   std::optional<std::string> memoryFile_;
   VirtualMouse::Memory keptMemory_{};

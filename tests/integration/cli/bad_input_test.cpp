@@ -140,6 +140,12 @@ TEST_F(BadInput, IsRefusedWithExitTwoAndChangesNothing) {
       {virtualMouse({"set", "--image", "", "fire.shots=2"}), "set: an empty path names no file"},
       {{"macros", "--library", lib(), "export", "1", ""}, "macros: an empty path names no file"},
       {{"macros", "--library", lib(), "import-all", ""}, "macros: an empty path names no file"},
+      // The key test's presses: a virtual mouse's, each a status word and a time.
+      {{"--virtual-buttons", "0x0001@1", "keytest"}, "--virtual-buttons needs --virtual FILE"},
+      {virtualMouse({"--virtual-buttons", "0x10000@1", "keytest"}), "expected a status word 0..0xFFFF"},
+      {virtualMouse({"--virtual-buttons", "0x0001@2,0x0002@1", "keytest"}), "earlier than the press before it"},
+      {virtualMouse({"--virtual-buttons", "0x0001@soon", "keytest"}), "expected the seconds after BeginCmd"},
+      {virtualMouse({"keytest", "now"}), "keytest takes no arguments"},
       // Backups are numbered from 1, as `backups` lists them.
       {virtualMouse({"restore", "0"}), "restore needs the number N of a backup"},
       {virtualMouse({"restore", "3"}), "there is no backup 3"},

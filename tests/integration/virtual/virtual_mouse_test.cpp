@@ -43,6 +43,42 @@ TEST(VirtualFaultList, RejectsBadItemsWithAReason) {
   }
 }
 
+TEST(VirtualButtonList, ParsesPressesAndRefusesBadOnes) {
+  std::string error;
+  const auto presses = parseVirtualButtons("0x0001@0.5, 513@2,0x0400@2", error);
+  ASSERT_TRUE(presses) << error;
+  ASSERT_EQ(presses->size(), 3u);
+  EXPECT_EQ((*presses)[0].word, 1);
+  EXPECT_EQ((*presses)[0].atMs, 500);
+  EXPECT_EQ((*presses)[1].word, 0x0201);
+  EXPECT_EQ((*presses)[2].atMs, 2000);
+  const std::pair<const char*, const char*> rows[] = {
+      {"0x10000@1", "0..0xFFFF"},   {"-1@1", "0..0xFFFF"},           {"0x0001", "WORD@SECONDS"},
+      {"0x0001@x", "seconds"},      {"0x0001@-1", "seconds"},        {"0x0001@2,0x0002@1", "earlier"},
+      {"", "no presses"},           {"0x0001@1e3", "seconds"},
+  };
+  for (auto [list, reason] : rows) {
+    EXPECT_FALSE(parseVirtualButtons(list, error)) << list;
+    EXPECT_NE(error.find(reason), std::string::npos) << list << ": " << error;
+  }
+}
+
+// A press answers the first status read at or after its time from the
+// latest BeginCmd, once; the buttons held answer every read.
+TEST(VirtualButtonList, APressAnswersOneStatusReadAfterItsTime) {
+  VirtualRig rig;
+  ASSERT_TRUE(rig.open());
+  std::string error;
+  rig.mouse->setPresses(*parseVirtualButtons("0x0004@0.1", error), rig.clock);
+  ASSERT_TRUE(rig.device.SendCommand(Command::Begin));
+  EXPECT_EQ(rig.device.ReadStatusWord(), 0);
+  rig.clock.sleepMs(100);
+  EXPECT_EQ(rig.device.ReadStatusWord(), 0x0004);
+  EXPECT_EQ(rig.device.ReadStatusWord(), 0);
+  rig.mouse->setButtons(0x0001);
+  EXPECT_EQ(rig.device.ReadStatusWord(), 0x0001);
+}
+
 class VirtualFirmware : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(rig.open()); }
