@@ -222,6 +222,31 @@ has err "while the image was written; the mouse holds a partly written image" "S
 stopped INT 130 05 read --full "$work/signal-out.bin"
 [ ! -e "$work/signal-out.bin" ] || fail "a read stopped by SIGINT wrote its output"
 
+# The key test: the presses of --virtual-buttons, a line each; five quiet
+# seconds end it and the trace ends with SystemReload and End, also when
+# SIGINT stops it.
+ends_the_test() { [ "$(grep '^> ' "$work/err" | tail -n 2 | cut -d' ' -f3 | tr '\n' ' ')" = "08 02 " ]; }
+keys=$work/keys.bin
+expect 0 "keytest" -- --virtual "$keys" --virtual-buttons 0x0001@0.5,0x0201@2 --trace keytest
+[ "$(cat "$work/out")" = "$(printf 'button 1 (left)\nbutton 1 (left)\nbutton 8 (Win+D)')" ] ||
+  fail "keytest printed: $(cat "$work/out")"
+ends_the_test || fail "keytest: the trace does not end with the closing commands: $(tail -n 3 "$work/err")"
+expect 2 "keytest with a press beyond the status word" -- --virtual "$keys" --virtual-buttons 0x10000@1 keytest
+expect 2 "keytest with presses out of order" -- --virtual "$keys" --virtual-buttons 1@2,2@1 keytest
+: >"$work/err"
+"$orvactl" --virtual "$keys" --trace keytest >"$work/out" 2>"$work/err" &
+pid=$! waited=0
+until [ "$(grep -c "^> 04 03" "$work/err")" -ge 20 ] || [ $waited -ge 100 ]; do
+  sleep 0.05
+  waited=$((waited + 1))
+done
+kill -s INT $pid
+wait $pid
+got=$?
+[ $got -eq 130 ] || fail "SIGINT during keytest: exit $got, wanted 130"
+ends_the_test || fail "SIGINT during keytest: the trace does not end with the closing commands: $(tail -n 3 "$work/err")"
+has err "orvactl: stopped by SIGINT" "SIGINT during keytest"
+
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed"
   exit 1
