@@ -27,6 +27,8 @@ class JobContext {
  public:
   virtual ~JobContext() = default;
   virtual HidDevice& device() = 0;
+  // The clock of the protocol's waits (work paced by the mouse reads its time).
+  virtual Clock& clock() = 0;
   virtual const AcceptedIdentities& identities() const = 0;
   virtual const ImageBackups& backups() const = 0;
   // One tick of the presence poll (it keeps what it has seen between ticks).

@@ -11,6 +11,7 @@ class DeviceWorker::Context final : public JobContext {
  public:
   explicit Context(DeviceWorker& worker) : worker_(worker) {}
   HidDevice& device() override { return worker_.backend_->device(); }
+  Clock& clock() override { return worker_.backend_->clock(); }
   const AcceptedIdentities& identities() const override { return worker_.identities_; }
   const ImageBackups& backups() const override { return worker_.backups_; }
   PollResult pollPresence() override { return worker_.presence_.tick(); }
