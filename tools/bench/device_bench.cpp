@@ -2,7 +2,11 @@
 //  - a full 2048-byte read, an apply and a whole-image write with
 //    verification on the virtual mouse, each against the sum of the waits
 //    the protocol prescribes for it;
-//  - one presence-poll tick over hidapi on this machine.
+//  - one presence-poll tick over hidapi on this machine;
+//  - the key test: CPU while it waits for presses, the time from a press to
+//    its line, and where the end falls after the last blink.
+#include <sys/resource.h>
+
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -12,6 +16,7 @@
 #include "CountingClock.h"
 #include "core/device/Discovery.h"
 #include "core/device/HidDevice.h"
+#include "core/session/KeyTest.h"
 #include "core/session/ParameterCycles.h"
 #include "platform/hid/HidapiTransport.h"
 #include "platform/virtual/VirtualHidBus.h"
@@ -56,6 +61,47 @@ void pollTick(int ticks) {
               poll.LastHidCount(), ticks);
 }
 
+double cpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+void keyTest() {
+  VirtualHidBus bus;
+  auto mouse = std::make_shared<VirtualMouse>(freshVirtualMemory());
+  bus.plug(VirtualHidBus::mouseInterface(), mouse);
+  SteadyClock clock;
+  HidDevice device(bus, clock);
+  std::uint16_t version = kExpectedRelease;
+  device.OpenHidDevice(0x1BCF, 0x08A0, version);
+
+  // Without presses a test ends after six seconds: five back to back make 30.
+  const double cpuBefore = cpuSeconds();
+  const auto start = std::chrono::steady_clock::now();
+  for (int run = 0; run < 5; ++run) runKeyTest(device, clock, {}, {});
+  const double wall = Seconds(std::chrono::steady_clock::now() - start).count();
+  std::printf("key test without presses: %.1f s, CPU %.2f %% of a core\n", wall,
+              100.0 * (cpuSeconds() - cpuBefore) / wall);
+
+  // Presses: each line's time after its press, and the end after the last blink.
+  std::string error;
+  const auto presses = *parseVirtualButtons("0x0001@0.5,0x0004@3.3,0x0200@6.1,0x0008@8.9", error);
+  mouse->setPresses(presses, clock);
+  std::size_t next = 0;
+  long long lastBlinkMs = 0;
+  long long startMs = 0;
+  runKeyTest(device, clock, {}, [&](const KeyTestEvent& e) {
+    if (startMs == 0) startMs = clock.nowMs() - e.atMs;
+    if (e.kind == KeyTestEventKind::Press) {
+      std::printf("press %zu: its line %lld ms after it\n", next + 1, e.atMs - presses[next].atMs);
+      ++next;
+    }
+    if (e.kind == KeyTestEventKind::Blink) lastBlinkMs = e.atMs;
+  });
+  std::printf("the test ended %.3f s after the last blink\n", (clock.nowMs() - startMs - lastBlinkMs) / 1000.0);
+}
+
 }  // namespace
 
 int main() {
@@ -69,5 +115,6 @@ int main() {
     return MemoToDataBuf_OnClick(c, d).outcome == WriteOutcome::Verified;
   });
   pollTick(200);
+  keyTest();
   return 0;
 }

@@ -52,7 +52,7 @@ class KeyTestRun {
 
   void send(KeyTestEvent event) {
     event.atMs = clock_.nowMs() - startMs_;
-    emit_(event);
+    if (emit_) emit_(event);
   }
 
   // The press, then hidden, shown, hidden, shown with a step's wait between.

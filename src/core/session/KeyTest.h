@@ -77,7 +77,8 @@ struct KeyTestResult {
 
 // BeginCmd, then status reads until five quiet seconds, an unanswered read
 // or `cancelled`; SystemReloadCmd and EndCmd are sent at the end whatever
-// ended it. `emit` gets each event on the calling thread, in order.
+// ended it. `emit` gets each event on the calling thread, in order; either
+// function may be empty.
 KeyTestResult runKeyTest(HidDevice& device, Clock& clock, const std::function<bool()>& cancelled,
                          const std::function<void(const KeyTestEvent&)>& emit);
 
