@@ -9,20 +9,12 @@
 #include "WindowRig.h"
 #include "core/device/TracingTransport.h"
 #include "gui/device/jobs/KeyTestJob.h"
+#include "support/KeyTestEvents.h"
 
 namespace orva::gui::test {
 namespace {
 
-std::string describe(const KeyTestEvent& e) {
-  switch (e.kind) {
-    case KeyTestEventKind::Press: return "press " + std::to_string(e.button);
-    case KeyTestEventKind::Blink: return (e.shown ? "show " : "hide ") + std::to_string(e.button);
-    case KeyTestEventKind::Countdown: return std::to_string(e.secondsLeft) + "...";
-    case KeyTestEventKind::Restart: return "restart";
-    case KeyTestEventKind::OtherBits: return "other";
-  }
-  return "?";
-}
+using orva::test::describe;
 
 struct Seen {
   std::vector<std::string> events;

@@ -9,21 +9,11 @@
 #include <vector>
 
 #include "core/session/KeyTest.h"
+#include "support/KeyTestEvents.h"
 #include "support/VirtualRig.h"
 
 namespace orva::test {
 namespace {
-
-std::string describe(const KeyTestEvent& e) {
-  switch (e.kind) {
-    case KeyTestEventKind::Press: return "press " + std::to_string(e.button);
-    case KeyTestEventKind::Blink: return (e.shown ? "show " : "hide ") + std::to_string(e.button);
-    case KeyTestEventKind::Countdown: return std::to_string(e.secondsLeft) + "...";
-    case KeyTestEventKind::Restart: return "restart";
-    case KeyTestEventKind::OtherBits: return "other " + std::to_string(e.bits);
-  }
-  return "?";
-}
 
 struct TestRun {
   KeyTestResult result;
