@@ -15,6 +15,7 @@ packages=(
   desktop-file-utils                # checks the installed desktop entry
   fonts-crosextra-carlito fonts-wqy-microhei  # the skin's Latin/Cyrillic and Chinese faces
   libgtest-dev
+  libglib2.0-dev gsettings-desktop-schemas  # the GNOME desktop's pointer settings (GSettings)
 )
 
 missing=()

@@ -5,15 +5,6 @@
 
 namespace orva {
 
-int GetSliderRulerByX(int x, int count, int start, int step) {
-  int i = 0;
-  while (i < count && start < x) {
-    if (start + step * i < x && x <= start + step * (i + 1)) break;
-    ++i;
-  }
-  return i * 100;
-}
-
 SliderRuler dpiSliderRuler(int DPI_Count) {
   // The settings block keeps DPI_Count within 1..12; never divide by zero.
   const int positions = DPI_Count < 1 ? 1 : DPI_Count;
