@@ -2,6 +2,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "cli/DeviceSession.h"
 
@@ -26,5 +27,7 @@ int runMacros(CommandContext& ctx);
 int runBackups(CommandContext& ctx);
 int runRestore(CommandContext& ctx);
 int runKeyTestCommand(CommandContext& ctx);
+// Needs no mouse: run before any device is looked at.
+int runPointer(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace orva::cli

@@ -64,6 +64,8 @@ int runOrvactl(const std::vector<std::string>& args, std::ostream& out, std::ost
       {"write", runWrite},     {"show", runShow},         {"macros", runMacros}, {"backups", runBackups},
       {"restore", runRestore}, {"set", runSet},           {"keytest", runKeyTestCommand},
   };
+  // The desktop's pointer settings: no mouse, no device, no memory file.
+  if (options.command == "pointer") return runPointer(options.args, out, err);
   const auto command = commands.find(options.command);
   if (command == commands.end()) {
     err << "orvactl: unknown command '" << options.command << "'\n" << usageText();

@@ -26,6 +26,16 @@ std::string withSeparator(const std::filesystem::path& folder) {
 
 }  // namespace
 
+std::string userConfigFolder() {
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) {
+    return (std::filesystem::path(xdg) / "orva-config").string();
+  }
+  if (const char* home = std::getenv("HOME"); home && *home) {
+    return (std::filesystem::path(home) / ".config" / "orva-config").string();
+  }
+  return (std::filesystem::temp_directory_path() / "orva-config").string();
+}
+
 std::string AppFolder() {
   std::error_code ec;
   const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);

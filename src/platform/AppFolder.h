@@ -11,4 +11,9 @@ namespace orva {
 // With a trailing separator; the user's data folder is created when needed.
 std::string AppFolder();
 
+// The user's settings folder of the program ($XDG_CONFIG_HOME/orva-config,
+// else ~/.config/orva-config), where the desktop's pointer settings are
+// kept; made when first written, not here.
+std::string userConfigFolder();
+
 }  // namespace orva

@@ -18,6 +18,7 @@
 #include "gui/app/QtTranslations.h"
 #include "gui/device/DeviceHints.h"
 #include "gui/dialogs/MessageDialog.h"
+#include "gui/pages/advanced/PointerHints.h"
 #include "gui/widgets/SkinPictures.h"
 #include "gui/widgets/ProgramTexts.h"
 #include "gui/widgets/SkinStyle.h"
@@ -73,6 +74,8 @@ MainWindow::MainWindow(const OrgSettings& org, std::unique_ptr<DeviceBackend> ba
   if (!macros_->load(error)) qWarning("%s", error.c_str());
   std::vector<SettingsSource*> sources{macros_};
   sources.insert(sources.end(), setup.sources.begin(), setup.sources.end());
+  pointer_ = setup.pointer;
+  if (pointer_) sources.push_back(pointer_);
   for (SettingsSource* source : sources) connect(source, &SettingsSource::changed, this, &MainWindow::markApply);
   for (std::size_t i = 0; i < pageTable_.size(); ++i) {
     WindowPage* page = pageTable_[i].make(*this, this);
@@ -409,6 +412,8 @@ void MainWindow::showHint() {
   // A page that covers the common buttons (the fire page) leads back by its
   // own: words on Apply and the mouse would speak of buttons not shown.
   if (hint.isEmpty() && commands_ && !pageWidget(current_)->coversCommonButtons()) hint = commands_->statusHint();
+  // Pointer settings that did not take have their own line.
+  if (hint.isEmpty() && pointer_ && pointer_->lastWrite()) hint = pointerProblemHint(*pointer_->lastWrite(), LanguageIndex_);
   lbl_Content_->setText(hint);
 }
 
@@ -451,6 +456,7 @@ void MainWindow::DeviceLost(const std::string& accessPath) {
 
 void MainWindow::readFinished() {
   NoDeviceState_ = false;
+  commands_->reloadAfterRead();
   showPage(current_);
 }
 

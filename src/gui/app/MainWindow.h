@@ -43,9 +43,11 @@ struct WindowSetup {
   std::vector<PageRow> pages = windowPages();
   PollIntervals poll;
   InputCaptureFactory inputCapture;  // the macro recorder's; empty: recording is unavailable
-  // Settings sources besides the macro library (the pointer settings, the
-  // driver's store), owned by the caller.
+  // Settings sources besides the macro library and the pointer settings
+  // (the driver's store), owned by the caller.
   std::vector<SettingsSource*> sources;
+  // The desktop's pointer settings, owned by the caller; null: none shown.
+  PointerSource* pointer = nullptr;
 };
 
 class MainWindow : public QWidget, private DeviceView, private PageContext, private CommandPrompts {
@@ -138,6 +140,7 @@ class MainWindow : public QWidget, private DeviceView, private PageContext, priv
   const OrgSettings& org() const override { return org_; }
   const fire::GunKeyScriptStore& gunScripts() const override { return gunScripts_; }
   MacroLibrarySource& macros() override { return *macros_; }
+  PointerSource* pointer() override { return pointer_; }
   CaptionRoller& roller() override { return roller_; }
   int language() const override { return LanguageIndex_; }
   void hideAllMenus() override { HideAllMenu(); }
@@ -153,6 +156,7 @@ class MainWindow : public QWidget, private DeviceView, private PageContext, priv
   std::string appFolder_;
   fire::GunKeyScriptStore gunScripts_;
   MacroLibrarySource* macros_ = nullptr;
+  PointerSource* pointer_ = nullptr;
   Document document_;
   int LanguageIndex_ = 1;
   LanguageTable texts_;

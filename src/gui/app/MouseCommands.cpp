@@ -156,6 +156,13 @@ void MouseCommands::askUnapplied(ProgramText question, std::function<void(bool a
   });
 }
 
+void MouseCommands::reloadAfterRead() {
+  for (SettingsSource* source : sources_) {
+    std::string error;
+    if (source->followsReads()) source->load(error);
+  }
+}
+
 QString MouseCommands::statusHint() const {
   const int language = prompts_.language();
   if (check_) {

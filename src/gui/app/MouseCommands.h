@@ -85,6 +85,9 @@ class MouseCommands : public QObject {
   }
   // The hint line says the fire macros were not written while this is set.
   void setFireNotWritten(bool notWritten) { fireNotWritten_ = notWritten; }
+  // After a read of the mouse: the sources that show what is in effect then
+  // are loaded again.
+  void reloadAfterRead();
   // What the hint line says of the mouse itself; empty when all is well.
   QString statusHint() const;
 

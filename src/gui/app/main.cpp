@@ -8,7 +8,10 @@
 #include "core/skin/OrgSettings.h"
 #include "gui/app/Fonts.h"
 #include "gui/app/MainWindow.h"
+#include "gui/document/PointerSource.h"
+#include "platform/AppFolder.h"
 #include "platform/input/InputCaptureFactory.h"
+#include "platform/pointer/SystemPointer.h"
 #include "gui/app/ProgramOptions.h"
 #include "gui/app/SingleInstance.h"
 
@@ -54,6 +57,11 @@ int main(int argc, char** argv) {
   if (parsed.options->gunItems) showGunItems(settings);
   WindowSetup setup;
   setup.inputCapture = [] { return makeInputCapture(); };
+  // The desktop's pointer settings, shown as they are now.
+  const std::unique_ptr<SystemPointer> pointer = SystemPointer::forThisSession(userConfigFolder());
+  PointerSource pointerSource(*pointer);
+  pointerSource.load(error);
+  setup.pointer = &pointerSource;
   MainWindow window(settings, std::move(backend), std::move(setup));
   QObject::connect(&instance, &SingleInstance::activationRequested, &window, [&window] { bringToFront(&window); });
   if (parsed.options->language != kFirstLanguage) window.Btn_LangClick(parsed.options->language);

@@ -27,6 +27,9 @@ class SettingsSource : public QObject {
   virtual bool differsFromStored() const = 0;
   // Apply stores it along with the mouse's settings, and its mark covers it.
   virtual bool storedByApply() const = 0;
+  // Loaded again after every read of the mouse, as the window shows what
+  // is in effect then (the pointer settings).
+  virtual bool followsReads() const { return false; }
 
  signals:
   // The working settings changed.

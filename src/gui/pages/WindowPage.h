@@ -16,6 +16,7 @@
 #include "gui/device/DeviceJob.h"
 #include "gui/document/Document.h"
 #include "gui/document/MacroLibrarySource.h"
+#include "gui/document/PointerSource.h"
 #include "gui/pages/PageGroup.h"
 #include "gui/widgets/CaptionRoller.h"
 #include "platform/input/InputCapture.h"
@@ -40,6 +41,8 @@ class PageContext {
   virtual const fire::GunKeyScriptStore& gunScripts() const = 0;
   // The library of the program's folder, loaded at start.
   virtual MacroLibrarySource& macros() = 0;
+  // The desktop's pointer settings; null where the window has none.
+  virtual PointerSource* pointer() = 0;
   virtual CaptionRoller& roller() = 0;
   // The language shown, 1..3 (the dialogs open in it).
   virtual int language() const = 0;

@@ -13,7 +13,7 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include "core/lighting/DpiLevels.h"
+#include "core/skin/SliderRuler.h"
 #include "gui/widgets/FocusFrame.h"
 
 namespace orva::gui {

@@ -35,6 +35,9 @@ class SystemPointer {
   PointerWrite write(const StoredPointerValues& values);
   // The names of the stores, the file first.
   std::vector<std::string> storeNames() const;
+  // For each setting (by PointerSetting), the name of the store whose value
+  // is in effect: a desktop store that holds it, else the file.
+  std::array<std::string, 4> whereKept();
   // `changed` runs when a desktop store says another program changed it.
   void watch(std::function<void()> changed);
 

@@ -58,7 +58,8 @@ struct RigPollHold final : PollHold {
 
 template <typename Page>
 struct PageRig {
-  explicit PageRig(OrgSettings settings = *LoadOrgSettings().settings) : org(std::move(settings)) {
+  explicit PageRig(OrgSettings settings = *LoadOrgSettings().settings, PointerSource* pointerSource = nullptr)
+      : org(std::move(settings)), pointer(pointerSource) {
     page = std::make_unique<Page>(context, nullptr);
     QObject::connect(&document, &Document::changed, page.get(), [this] { page->showDocument(); });
     page->resize(1030, 662);
@@ -73,6 +74,7 @@ struct PageRig {
     const OrgSettings& org() const override { return rig.org; }
     const fire::GunKeyScriptStore& gunScripts() const override { return rig.gunScripts; }
     MacroLibrarySource& macros() override { return rig.macroSource; }
+    PointerSource* pointer() override { return rig.pointer; }
     CaptionRoller& roller() override { return rig.roller; }
     int language() const override { return rig.language; }
     void hideAllMenus() override { ++rig.menusClosed; }
@@ -139,6 +141,7 @@ struct PageRig {
   std::vector<DeviceJobPtr> jobs;  // run by the page, never started here
   std::vector<bool> pollHeld;      // true for each hold taken, false for each released
   InputCaptureFactory capture;     // the macro recorder's; empty: recording is unavailable
+  PointerSource* pointer;  // null: the window shows no pointer settings
   Context context{*this};
   std::unique_ptr<Page> page;
 };

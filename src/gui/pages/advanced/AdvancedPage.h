@@ -1,11 +1,11 @@
 #pragma once
-// The advanced page: the fire key's settings and the DPI levels. The
-// pointer settings of the system share the page and come with their own
-// controls.
+// The advanced page: the fire key's settings, the DPI levels and the
+// desktop's pointer settings, each a panel of its own.
 
 #include "gui/pages/WindowPage.h"
 #include "gui/pages/advanced/DpiPanel.h"
 #include "gui/pages/advanced/FireKeyPanel.h"
+#include "gui/pages/advanced/PointerPanel.h"
 
 namespace orva::gui {
 
@@ -19,12 +19,14 @@ class AdvancedPage : public WindowPage {
   void showDocument() override;
 
   DpiPanel& dpi() { return *dpi_; }
+  PointerPanel& pointer() { return *pointer_; }
 
  private:
   void relayout();
 
   FireKeyPanel* fireKey_;
   DpiPanel* dpi_;
+  PointerPanel* pointer_;
   std::optional<LayoutFile> layout_;
   std::optional<LanguageTable> texts_;
 };
