@@ -1,0 +1,163 @@
+// The pointer settings on the advanced page, over stores of the test's own:
+// the group placed from the layout, releases snapping to steps that are
+// written at once, the screen box, and hints that say for each setting
+// whether the desktop took it or only orva-config keeps it.
+#include <gtest/gtest.h>
+
+#include "PageRig.h"
+#include "gui/pages/advanced/AdvancedPage.h"
+#include "gui/pages/advanced/PointerHints.h"
+#include "support/PointerEvents.h"
+
+namespace orva::gui {
+namespace {
+
+using test::PageRig;
+
+// A store that holds some settings and notes every write.
+class FakeStore final : public PointerStore {
+ public:
+  FakeStore(std::string name, std::vector<PointerSetting> held, StoredPointerValues values,
+            std::optional<std::string> failure = std::nullopt)
+      : name_(std::move(name)), held_(std::move(held)), values_(values), failure_(std::move(failure)) {}
+  std::string name() const override { return name_; }
+  StoredPointerValues read() override { return values_; }
+  std::array<std::optional<SettingOutcome>, 4> write(const StoredPointerValues& values) override {
+    written->push_back(values);
+    std::array<std::optional<SettingOutcome>, 4> outcomes;
+    for (PointerSetting setting : held_) {
+      outcomes[static_cast<std::size_t>(setting)] =
+          failure_ ? SettingOutcome{PointerOutcome::Failed, *failure_}
+                   : SettingOutcome{name_ == "file" ? PointerOutcome::Kept : PointerOutcome::Applied, {}};
+    }
+    return outcomes;
+  }
+  std::shared_ptr<std::vector<StoredPointerValues>> written = std::make_shared<std::vector<StoredPointerValues>>();
+
+ private:
+  std::string name_;
+  std::vector<PointerSetting> held_;
+  StoredPointerValues values_;
+  std::optional<std::string> failure_;
+};
+
+const std::vector<PointerSetting> kAll(kPointerSettings.begin(), kPointerSettings.end());
+
+// A desktop that holds speed, precision and double-click (not the wheel),
+// over the program's file.
+struct PointerRig {
+  explicit PointerRig(std::optional<std::string> desktopFailure = std::nullopt) {
+    auto file = std::make_unique<FakeStore>("file", kAll, StoredPointerValues{2, 0, 0, 0, 900, 5});
+    auto desktop = std::make_unique<FakeStore>(
+        "desktop", std::vector<PointerSetting>{PointerSetting::Speed, PointerSetting::Precision,
+                                               PointerSetting::DoubleClick},
+        StoredPointerValues{10, 1, 6, 10, 500, std::nullopt}, desktopFailure);
+    written = desktop->written;
+    std::vector<std::unique_ptr<PointerStore>> desktops;
+    desktops.push_back(std::move(desktop));
+    system = std::make_unique<SystemPointer>(std::move(file), std::move(desktops));
+    source = std::make_unique<PointerSource>(*system);
+    std::string error;
+    source->load(error);
+    rig = std::make_unique<PageRig<AdvancedPage>>(*LoadOrgSettings().settings, source.get());
+  }
+  SkinnedSlider* slider(const char* name) { return rig->find<SkinnedSlider>(name); }
+  void release(const char* name, int x) {
+    QTest::mousePress(slider(name), Qt::LeftButton, {}, QPoint(x, 12));
+    QTest::mouseRelease(slider(name), Qt::LeftButton, {}, QPoint(x, 12));
+  }
+  PointerPanel& panel() { return rig->page->pointer(); }
+
+  std::unique_ptr<SystemPointer> system;
+  std::unique_ptr<PointerSource> source;
+  std::unique_ptr<PageRig<AdvancedPage>> rig;
+  std::shared_ptr<std::vector<StoredPointerValues>> written;
+};
+
+TEST(PointerPanel, ShowsTheDesktopsValuesPlacedByTheLayout) {
+  PointerRig p;
+  // The desktop's values over the file's; the wheel only the file has.
+  EXPECT_EQ(p.slider("slider_Spd")->position(), 5);
+  EXPECT_EQ(p.slider("slider_DbSpd")->position(), 6);
+  EXPECT_EQ(p.slider("slider_SrcSpd")->position(), 4);
+  EXPECT_EQ(p.panel().precisionPicture(), "CbS_E");
+  EXPECT_EQ(p.panel().screenPicture(), "CbS_D");
+  const QRect page = p.rig->page->rect();
+  for (const char* name : {"slider_Spd", "slider_DbSpd", "slider_SrcSpd", "lbl_Spd1", "lbl_Spd11", "lbl_ScrSpd11",
+                           "lbl_IsControl", "lbl_IsScreen", "lbl_Mouse_Speed", "lbl_Roll_All_Screen"}) {
+    QWidget* widget = p.rig->find(name);
+    ASSERT_NE(widget, nullptr) << name;
+    EXPECT_TRUE(widget->isVisible()) << name;
+    EXPECT_TRUE(page.contains(widget->geometry())) << name;
+  }
+  // The tick numbers stand under their sliders, 1 left of 11.
+  EXPECT_LT(p.rig->find("lbl_Spd1")->x(), p.rig->find("lbl_Spd11")->x());
+  EXPECT_GT(p.rig->find("lbl_Spd1")->y(), p.slider("slider_Spd")->y());
+  EXPECT_TRUE(p.written->empty()) << "showing writes nothing";
+}
+
+TEST(PointerPanel, AReleaseOrABoxWritesEveryValueAtOnce) {
+  struct Case {
+    const char* name;
+    std::function<void(PointerRig&)> act;
+    StoredPointerValues written;
+  } cases[] = {
+      {"speed released in the third cell", [](PointerRig& p) { p.release("slider_Spd", 60); },
+       {4, 1, 6, 10, 480, 5}},
+      {"double-click released left of the first cell", [](PointerRig& p) { p.release("slider_DbSpd", -10); },
+       {10, 1, 6, 10, 900, 5}},
+      {"the wheel released right of the last cell", [](PointerRig& p) { p.release("slider_SrcSpd", 400); },
+       {10, 1, 6, 10, 480, 11}},
+      {"precision off", [](PointerRig& p) { orva::test::click(p.rig->find("lbl_IsControl")); },
+       {10, 0, 0, 0, 480, 5}},
+      {"a screen at a time", [](PointerRig& p) { orva::test::click(p.rig->find("lbl_IsScreen")); },
+       {10, 1, 6, 10, 480, kScrollOneScreen}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PointerRig p;
+    c.act(p);
+    ASSERT_EQ(p.written->size(), 1u);
+    EXPECT_EQ(p.written->back(), c.written);
+    EXPECT_TRUE(p.rig->messages.empty());
+  }
+}
+
+TEST(PointerPanel, TheScreenBoxTakesTheWheelSliderOutOfUseAndBack) {
+  PointerRig p;
+  orva::test::click(p.rig->find("lbl_IsScreen"));
+  EXPECT_EQ(p.panel().screenPicture(), "CbS_E");
+  EXPECT_FALSE(p.slider("slider_SrcSpd")->isEnabled());
+  EXPECT_EQ(p.slider("slider_SrcSpd")->position(), 4) << "it shows where it goes back to";
+  orva::test::click(p.rig->find("Img_IsScreen"));
+  EXPECT_EQ(p.panel().screenPicture(), "CbS_D");
+  EXPECT_TRUE(p.slider("slider_SrcSpd")->isEnabled());
+  EXPECT_EQ(p.written->back().WheelScrollLines, 5);
+}
+
+TEST(PointerPanel, EachHintSaysWhereItsSettingWent) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> desktopFailure;
+    QString speed;  // the speed slider's hint after a change
+    QString wheel;  // the wheel's, which only the file holds
+  } cases[] = {
+      {"applied", std::nullopt, "Applied to the desktop.",
+       "Kept by orva-config only: this desktop has no such setting to apply it to."},
+      {"refused", "the value is out of range", "Not applied: the value is out of range.",
+       "Kept by orva-config only: this desktop has no such setting to apply it to."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PointerRig p(c.desktopFailure);
+    EXPECT_TRUE(p.slider("slider_Spd")->statusTip().isEmpty()) << "nothing is claimed before a write";
+    p.release("slider_Spd", 60);
+    EXPECT_EQ(p.slider("slider_Spd")->statusTip(), c.speed);
+    EXPECT_EQ(p.slider("slider_SrcSpd")->statusTip(), c.wheel);
+    EXPECT_EQ(p.rig->find("lbl_IsScreen")->statusTip(), c.wheel);
+    EXPECT_EQ(pointerProblemHint(*p.source->lastWrite(), 1).isEmpty(), !c.desktopFailure);
+  }
+}
+
+}  // namespace
+}  // namespace orva::gui
