@@ -1,8 +1,11 @@
 // Times the desktop program's window, under a real display (Xvfb will do):
-//   orva_gui_bench bare|window   start of the process to the first frame painted
+//   orva_gui_bench bare|window|window-nopointer
+//                                start of the process to the first frame painted (the window
+//                                with the desktop's pointer settings read as at start, or without)
 //   orva_gui_bench language      language switches, each until the window is painted again
 //   orva_gui_bench menu          a click on a button label until its menu is painted
 //   orva_gui_bench slider        a drag across a DPI slider: events, frames painted, frame times
+//   orva_gui_bench pointer       a pointer slider released until its value is written and painted
 //   orva_gui_bench fire          the fire page: "Fire Macro" in a button's menu until the page is
 //                                painted (its first read included), a gun switch until painted,
 //                                and Confirm's write; the mouse's work against its prescribed waits
@@ -13,6 +16,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -27,9 +31,13 @@
 
 #include "BenchSupport.h"
 #include "CountingClock.h"
+#include "gui/document/PointerSource.h"
+#include "gui/pages/advanced/AdvancedPage.h"
 #include "gui/pages/fire/FirePage.h"
 #include "gui/pages/profile/ProfilePage.h"
 #include "gui/widgets/SkinnedSlider.h"
+#include "platform/AppFolder.h"
+#include "platform/pointer/SystemPointer.h"
 
 namespace {
 
@@ -176,6 +184,50 @@ double until(const std::function<bool()>& done) {
   return t.nsecsElapsed() / 1e6;
 }
 
+// The desktop's pointer settings as the program starts with them.
+struct PointerSettings {
+  PointerSettings() : system(orva::SystemPointer::forThisSession(orva::userConfigFolder())), source(*system) {
+    std::string error;
+    source.load(error);
+  }
+  std::unique_ptr<orva::SystemPointer> system;
+  orva::gui::PointerSource source;
+};
+
+// Speed slider releases across its cells: each until the value is written
+// and the slider painted again.
+int pointerReleases() {
+  PointerSettings pointer;
+  orva::gui::WindowSetup setup;
+  setup.pointer = &pointer.source;
+  auto window = programWindow(/*withMouse=*/true, std::move(setup));
+  if (!readMouse(*window)) return 1;
+  window->pageButtonClicked(orva::PageId::Advanced);
+  QApplication::processEvents();
+  auto* slider = window->findChild<orva::gui::SkinnedSlider*>("slider_Spd");
+  PaintSeen painted(slider);
+  double longest = 0;
+  double total = 0;
+  int releases = 0;
+  for (int x : {20, 60, 120, 200, 270, 100, 5, 150}) {
+    painted.seen = false;
+    QElapsedTimer t;
+    t.start();
+    sendMouse(slider, QEvent::MouseButtonPress, x, Qt::LeftButton);
+    sendMouse(slider, QEvent::MouseButtonRelease, x, Qt::NoButton);
+    while (!painted.seen) QApplication::processEvents();
+    const double ms = t.nsecsElapsed() / 1e6;
+    longest = std::max(longest, ms);
+    total += ms;
+    ++releases;
+  }
+  std::printf("stores: ");
+  for (const std::string& name : pointer.system->storeNames()) std::printf("%s; ", name.c_str());
+  std::printf("\n%d releases until written and painted: mean %.2f ms, longest %.2f ms\n", releases,
+              total / releases, longest);
+  return longest > 16.0 ? 1 : 0;
+}
+
 // Each round on a window of its own, so that the page's first opening reads
 // the fire macros every time.
 int firePage() {
@@ -239,8 +291,11 @@ int main(int argc, char** argv) {
     w.show();
     return app.exec();
   }
-  if (mode == "window") {
-    auto w = programWindow(/*withMouse=*/false);
+  if (mode == "window" || mode == "window-nopointer") {
+    std::optional<PointerSettings> pointer;
+    orva::gui::WindowSetup setup;
+    if (mode == "window") setup.pointer = &pointer.emplace().source;
+    auto w = programWindow(/*withMouse=*/false, std::move(setup));
     FirstFrame frame(w.get());
     w->show();
     return app.exec();
@@ -249,6 +304,7 @@ int main(int argc, char** argv) {
   if (mode == "menu") return menuOpenings(*programWindow(/*withMouse=*/true));
   if (mode == "slider") return sliderDrag(*programWindow(/*withMouse=*/true));
   if (mode == "fire") return firePage();
-  std::fprintf(stderr, "usage: orva_gui_bench bare|window|language|menu|slider|fire\n");
+  if (mode == "pointer") return pointerReleases();
+  std::fprintf(stderr, "usage: orva_gui_bench bare|window|window-nopointer|language|menu|slider|pointer|fire\n");
   return 2;
 }
