@@ -27,6 +27,16 @@ bool onGnome() {
 
 using StoreOutcomes = std::array<std::optional<SettingOutcome>, 4>;
 
+bool holds(const StoredPointerValues& values, PointerSetting setting) {
+  switch (setting) {
+    case PointerSetting::Speed: return values.MouseSensitivity.has_value();
+    case PointerSetting::Precision: return precisionIn(values).has_value();
+    case PointerSetting::DoubleClick: return values.DoubleClickSpeed.has_value();
+    case PointerSetting::Wheel: return values.WheelScrollLines.has_value();
+  }
+  return false;
+}
+
 }  // namespace
 
 std::unique_ptr<SystemPointer> SystemPointer::forThisSession(const std::string& folder) {
@@ -76,6 +86,19 @@ PointerWrite SystemPointer::write(const StoredPointerValues& values) {
     if (kept[i] && kept[i]->outcome == PointerOutcome::Failed && result.notKept.empty()) result.notKept = kept[i]->why;
   }
   return result;
+}
+
+std::array<std::string, 4> SystemPointer::whereKept() {
+  std::array<std::string, 4> where;
+  where.fill(file_->name());
+  // The last store that has a value is the one a read takes it from.
+  for (const auto& store : desktop_) {
+    const StoredPointerValues values = store->read();
+    for (const PointerSetting setting : kPointerSettings) {
+      if (holds(values, setting)) where[indexOf(setting)] = store->name();
+    }
+  }
+  return where;
 }
 
 std::vector<std::string> SystemPointer::storeNames() const {

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "core/keys/ProfileKeys.h"
+#include "core/lighting/DpiLevels.h"
 #include "core/params/ParamCodec.h"
 #include "gui/pages/advanced/AdvancedPage.h"
 #include "gui/widgets/ClickLabel.h"

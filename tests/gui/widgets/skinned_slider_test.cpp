@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "core/lighting/DpiLevels.h"
 #include "gui/widgets/SkinnedSlider.h"
 
 namespace orva::gui {

@@ -54,7 +54,9 @@ TEST_F(KeyTestCommand, PrintsEachPressAndEndsTheTestOnTheMouse) {
     ASSERT_NE(reload, std::string::npos);
     ASSERT_NE(end, std::string::npos);
     EXPECT_LT(reload, end);
-    if (status != std::string::npos) EXPECT_GT(reload, status);
+    if (status != std::string::npos) {
+      EXPECT_GT(reload, status);
+    }
   }
 }
 

@@ -4,45 +4,25 @@
 // precision and orva-config's file keeps everything.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <map>
+#include <optional>
 
 #include "cli_fixture.h"
+#include "support/ScopedEnv.h"
 #include "support/XvfbServer.h"
 
 namespace orva::test {
 namespace {
 
-// Sets environment variables for the test and puts them back after it.
-class Environment {
- public:
-  void set(const char* name, const char* value) {
-    if (!saved_.contains(name)) {
-      const char* old = std::getenv(name);
-      saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
-    }
-    value ? ::setenv(name, value, 1) : ::unsetenv(name);
-  }
-  ~Environment() {
-    for (const auto& [name, value] : saved_) value ? ::setenv(name.c_str(), value->c_str(), 1) : ::unsetenv(name.c_str());
-  }
-
- private:
-  std::map<std::string, std::optional<std::string>> saved_;
-};
-
+// A session that names no desktop and has no display; the settings folder
+// is the test's own.
 class PointerCommand : public CliFixture {
  protected:
-  void SetUp() override {
-    CliFixture::SetUp();
-    env.set("XDG_CONFIG_HOME", (dir / "config").c_str());
-    env.set("XDG_CURRENT_DESKTOP", nullptr);
-    env.set("XDG_SESSION_TYPE", nullptr);
-    env.set("WAYLAND_DISPLAY", nullptr);
-    env.set("DISPLAY", nullptr);
-  }
   std::filesystem::path file() const { return dir / "config" / "orva-config" / "pointer.ini"; }
-  Environment env;
+  ScopedEnv config{"XDG_CONFIG_HOME", (dir / "config").c_str()};
+  ScopedEnv desktop{"XDG_CURRENT_DESKTOP", nullptr};
+  ScopedEnv session{"XDG_SESSION_TYPE", nullptr};
+  ScopedEnv wayland{"WAYLAND_DISPLAY", nullptr};
+  std::optional<ScopedEnv> display{std::in_place, "DISPLAY", nullptr};
 };
 
 TEST_F(PointerCommand, RefusesBadNamesAndValuesBeforeAnythingRuns) {
@@ -70,7 +50,7 @@ TEST_F(PointerCommand, RefusesBadNamesAndValuesBeforeAnythingRuns) {
 TEST_F(PointerCommand, SetsAndShowsThemOnAnX11SessionWithoutTouchingAMouse) {
   XvfbServer server;
   if (server.display().empty()) GTEST_SKIP() << "no Xvfb: " << server.why();
-  env.set("DISPLAY", server.display().c_str());
+  display.emplace("DISPLAY", server.display().c_str());
   const std::string memory = (dir / "mouse.bin").string();
   const CliRun set = orvactl({"--virtual", memory, "--trace", "pointer", "set", "speed=3", "precision=off",
                               "double-click=2", "wheel=screen"});

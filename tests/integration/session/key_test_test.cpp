@@ -90,7 +90,9 @@ TEST(KeyTest, PressesBlinkInTurnAndFiveQuietSecondsEndTheTest) {
     EXPECT_EQ(run.result.end, KeyTestEnd::Quiet);
     EXPECT_EQ(run.described(), c.events);
     // The first tick comes a second after BeginCmd, unless a blink holds it.
-    if (run.described().front() == "5...") EXPECT_EQ(run.at("5..."), 1000);
+    if (run.described().front() == "5...") {
+      EXPECT_EQ(run.at("5..."), 1000);
+    }
     // The test ends at the sixth quiet tick: one second after "1..." (and
     // the end sequence's exchanges).
     EXPECT_NEAR(run.endMs - run.events.back().atMs, kKeyTestTickMs, 50);
