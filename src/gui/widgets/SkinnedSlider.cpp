@@ -26,11 +26,11 @@ void SkinnedSlider::setRuler(const SliderRuler& ruler, int maximum) {
 void SkinnedSlider::setPosition(int position) {
   const int clamped = std::clamp(position, 0, maximum_);
   // While dragged the thumb stays under the pointer; the release decides.
-  if (dragX_ >= 0) {
+  if (dragX_) {
     position_ = clamped;
     return;
   }
-  moveThumb(-1, clamped);
+  moveThumb(std::nullopt, clamped);
 }
 
 void SkinnedSlider::setBackground(const QColor& colour) {
@@ -42,7 +42,7 @@ int SkinnedSlider::positionAt(int x) const { return std::min(ruler_.positionAt(x
 
 int SkinnedSlider::thumbCentre() const {
   const int half = thumb_.width() / 2;
-  const int x = dragX_ >= 0 ? dragX_ : ruler_.centreOf(position_);
+  const int x = dragX_.value_or(ruler_.centreOf(position_));
   return std::clamp(x, half, std::max(half, width() - thumb_.width() + half));
 }
 
@@ -50,7 +50,7 @@ QRect SkinnedSlider::thumbRect() const {
   return {thumbCentre() - thumb_.width() / 2, (height() - thumb_.height()) / 2, thumb_.width(), thumb_.height()};
 }
 
-void SkinnedSlider::moveThumb(int dragX, int position) {
+void SkinnedSlider::moveThumb(std::optional<int> dragX, int position) {
   const QRect before = thumbRect();
   dragX_ = dragX;
   position_ = position;
@@ -80,7 +80,7 @@ void SkinnedSlider::mousePressEvent(QMouseEvent* event) {
 }
 
 void SkinnedSlider::mouseMoveEvent(QMouseEvent* event) {
-  if (dragX_ < 0) return;
+  if (!dragX_) return;
   const int x = event->position().toPoint().x();
   moveThumb(x, position_);
   const int under = positionAt(x);
@@ -91,8 +91,8 @@ void SkinnedSlider::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void SkinnedSlider::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || dragX_ < 0) return;
-  moveThumb(-1, positionAt(event->position().toPoint().x()));
+  if (event->button() != Qt::LeftButton || !dragX_) return;
+  moveThumb(std::nullopt, positionAt(event->position().toPoint().x()));
   lastMoved_ = -1;
   emit released(position_);
 }
@@ -111,8 +111,8 @@ void SkinnedSlider::keyPressEvent(QKeyEvent* event) {
     default: QWidget::keyPressEvent(event); return;
   }
   target = std::clamp(target, 0, maximum_);
-  if (target == position_ || dragX_ >= 0) return;
-  moveThumb(-1, target);
+  if (target == position_ || dragX_) return;
+  moveThumb(std::nullopt, target);
   emit released(position_);
 }
 

@@ -9,6 +9,8 @@
 // it. The arrow, Page, Home and End keys move by positions and count as a
 // release.
 
+#include <optional>
+
 #include <QColor>
 #include <QPixmap>
 #include <QWidget>
@@ -31,7 +33,7 @@ class SkinnedSlider : public QWidget {
   // Shows `position` without a signal (what the document holds).
   void setPosition(int position);
   int position() const { return position_; }
-  bool isDragging() const { return dragX_ >= 0; }
+  bool isDragging() const { return dragX_.has_value(); }
   void setBackground(const QColor& colour);
 
  signals:
@@ -50,12 +52,13 @@ class SkinnedSlider : public QWidget {
   int thumbCentre() const;
   QRect thumbRect() const;
   // Moves the thumb, repainting only where it was and where it goes.
-  void moveThumb(int dragX, int position);
+  void moveThumb(std::optional<int> dragX, int position);
 
   SliderRuler ruler_{};
   int maximum_ = 0;
   int position_ = 0;
-  int dragX_ = -1;  // the pointer's x while dragging, else −1
+  // The pointer's x while dragging (left of the slider it is negative).
+  std::optional<int> dragX_;
   int lastMoved_ = -1;
   QColor background_;
   QPixmap track_;

@@ -62,9 +62,13 @@ struct PointerRig {
     rig = std::make_unique<PageRig<AdvancedPage>>(*LoadOrgSettings().settings, source.get());
   }
   SkinnedSlider* slider(const char* name) { return rig->find<SkinnedSlider>(name); }
+  // Pressed on the thumb, let go at `x` (the pointer may be past either end).
   void release(const char* name, int x) {
-    QTest::mousePress(slider(name), Qt::LeftButton, {}, QPoint(x, 12));
-    QTest::mouseRelease(slider(name), Qt::LeftButton, {}, QPoint(x, 12));
+    SkinnedSlider* s = slider(name);
+    const QPoint thumb(s->ruler().centreOf(s->position()), 12);
+    QTest::mousePress(s, Qt::LeftButton, {}, thumb);
+    QTest::mouseMove(s, QPoint(x, 12));
+    QTest::mouseRelease(s, Qt::LeftButton, {}, QPoint(x, 12));
   }
   PointerPanel& panel() { return rig->page->pointer(); }
 
@@ -144,7 +148,7 @@ TEST(PointerPanel, EachHintSaysWhereItsSettingWent) {
   } cases[] = {
       {"applied", std::nullopt, "Applied to the desktop.",
        "Kept by orva-config only: this desktop has no such setting to apply it to."},
-      {"refused", "the value is out of range", "Not applied: the value is out of range.",
+      {"refused", "the value is out of range", "Not applied: desktop: the value is out of range.",
        "Kept by orva-config only: this desktop has no such setting to apply it to."},
   };
   for (const Case& c : cases) {
