@@ -197,7 +197,10 @@ struct PointerSettings {
 // Speed slider releases across its cells: each until the value is written
 // and the slider painted again.
 int pointerReleases() {
+  QElapsedTimer started;
+  started.start();
   PointerSettings pointer;
+  std::printf("the start-up read of the pointer settings: %.3f ms\n", started.nsecsElapsed() / 1e6);
   orva::gui::WindowSetup setup;
   setup.pointer = &pointer.source;
   auto window = programWindow(/*withMouse=*/true, std::move(setup));
