@@ -139,6 +139,25 @@ TEST(PointerPanel, TheScreenBoxTakesTheWheelSliderOutOfUseAndBack) {
   EXPECT_EQ(p.written->back().WheelScrollLines, 5);
 }
 
+// The keyboard alone: Tab walks the sliders and boxes, an arrow moves a
+// slider by one step (a release), Space ticks a box.
+TEST(PointerPanel, WorksFromTheKeyboard) {
+  PointerRig p;
+  QWidget& page = *p.rig->page;
+  page.activateWindow();
+  p.slider("slider_Spd")->setFocus(Qt::TabFocusReason);
+  QStringList reached{page.focusWidget()->objectName()};
+  for (int i = 0; i < 4; ++i) {
+    QTest::keyClick(page.focusWidget(), Qt::Key_Tab);
+    reached << page.focusWidget()->objectName();
+  }
+  EXPECT_EQ(reached, (QStringList{"slider_Spd", "lbl_IsControl", "slider_DbSpd", "slider_SrcSpd", "lbl_IsScreen"}));
+  QTest::keyClick(p.slider("slider_DbSpd"), Qt::Key_Right);
+  EXPECT_EQ(p.written->back().DoubleClickSpeed, 410);  // step 8
+  QTest::keyClick(p.rig->find("lbl_IsControl"), Qt::Key_Space);
+  EXPECT_EQ(p.written->back().MouseSpeed, 0);
+}
+
 TEST(PointerPanel, EachHintSaysWhereItsSettingWent) {
   struct Case {
     const char* name;
