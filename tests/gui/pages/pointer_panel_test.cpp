@@ -7,6 +7,7 @@
 #include "PageRig.h"
 #include "gui/pages/advanced/AdvancedPage.h"
 #include "gui/pages/advanced/PointerHints.h"
+#include "support/FakePointerStore.h"
 #include "support/PointerEvents.h"
 
 namespace orva::gui {
@@ -14,49 +15,15 @@ namespace {
 
 using test::PageRig;
 
-// A store that holds some settings and notes every write.
-class FakeStore final : public PointerStore {
- public:
-  FakeStore(std::string name, std::vector<PointerSetting> held, StoredPointerValues values,
-            std::optional<std::string> failure = std::nullopt)
-      : name_(std::move(name)), held_(std::move(held)), values_(values), failure_(std::move(failure)) {}
-  std::string name() const override { return name_; }
-  StoredPointerValues read() override { return values_; }
-  std::array<std::optional<SettingOutcome>, 4> write(const StoredPointerValues& values) override {
-    written->push_back(values);
-    std::array<std::optional<SettingOutcome>, 4> outcomes;
-    for (PointerSetting setting : held_) {
-      outcomes[static_cast<std::size_t>(setting)] =
-          failure_ ? SettingOutcome{PointerOutcome::Failed, *failure_}
-                   : SettingOutcome{name_ == "file" ? PointerOutcome::Kept : PointerOutcome::Applied, {}};
-    }
-    return outcomes;
-  }
-  std::shared_ptr<std::vector<StoredPointerValues>> written = std::make_shared<std::vector<StoredPointerValues>>();
-
- private:
-  std::string name_;
-  std::vector<PointerSetting> held_;
-  StoredPointerValues values_;
-  std::optional<std::string> failure_;
-};
-
-const std::vector<PointerSetting> kAll(kPointerSettings.begin(), kPointerSettings.end());
-
 // A desktop that holds speed, precision and double-click (not the wheel),
 // over the program's file.
 struct PointerRig {
-  explicit PointerRig(std::optional<std::string> desktopFailure = std::nullopt) {
-    auto file = std::make_unique<FakeStore>("file", kAll, StoredPointerValues{2, 0, 0, 0, 900, 5});
-    auto desktop = std::make_unique<FakeStore>(
-        "desktop", std::vector<PointerSetting>{PointerSetting::Speed, PointerSetting::Precision,
-                                               PointerSetting::DoubleClick},
-        StoredPointerValues{10, 1, 6, 10, 500, std::nullopt}, desktopFailure);
-    written = desktop->written;
-    std::vector<std::unique_ptr<PointerStore>> desktops;
-    desktops.push_back(std::move(desktop));
-    system = std::make_unique<SystemPointer>(std::move(file), std::move(desktops));
-    source = std::make_unique<PointerSource>(*system);
+  explicit PointerRig(std::optional<std::string> desktopFailure = std::nullopt)
+      : session({2, 0, 0, 0, 900, 5},
+                {PointerSetting::Speed, PointerSetting::Precision, PointerSetting::DoubleClick},
+                {10, 1, 6, 10, 500, std::nullopt}, std::move(desktopFailure)),
+        written(session.desktopWrites) {
+    source = std::make_unique<PointerSource>(*session.system);
     std::string error;
     source->load(error);
     rig = std::make_unique<PageRig<AdvancedPage>>(*LoadOrgSettings().settings, source.get());
@@ -72,10 +39,10 @@ struct PointerRig {
   }
   PointerPanel& panel() { return rig->page->pointer(); }
 
-  std::unique_ptr<SystemPointer> system;
+  orva::test::FakePointerSession session;
+  std::shared_ptr<std::vector<StoredPointerValues>> written;
   std::unique_ptr<PointerSource> source;
   std::unique_ptr<PageRig<AdvancedPage>> rig;
-  std::shared_ptr<std::vector<StoredPointerValues>> written;
 };
 
 TEST(PointerPanel, ShowsTheDesktopsValuesPlacedByTheLayout) {
