@@ -19,6 +19,7 @@ cp "$1" "$work/app/orva-config"
 program=$work/app/orva-config
 export QT_QPA_PLATFORM=xcb        # the suite runs widget tests offscreen; this one needs the display
 export XDG_RUNTIME_DIR=$work/run  # our own single-instance socket
+export XDG_CONFIG_HOME=$work/config  # Apply writes the pointer settings: never the user's
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 pids=()
 cleanup() {
