@@ -1,4 +1,5 @@
 #include <charconv>
+#include <functional>
 #include <optional>
 #include <ostream>
 
@@ -25,31 +26,30 @@ std::optional<int> stepOf(std::string_view text) {
   return step;
 }
 
-// NAME=VALUE into the state; false with the reason when it is no setting or
-// no value of it.
-bool setFromText(PointerState& state, const std::string& item, std::string& error) {
+using PointerChange = std::function<void(PointerState&)>;
+
+// NAME=VALUE as a change of the state; nothing, with the reason, when it is
+// no setting or no value of it.
+std::optional<PointerChange> changeOf(const std::string& item, std::string& error) {
   const std::size_t eq = item.find('=');
   const std::string name = item.substr(0, eq);
   const std::string value = eq == std::string::npos ? std::string() : item.substr(eq + 1);
   if (name == "precision") {
-    if (value != "on" && value != "off") return error = "precision takes on or off", false;
-    setPrecision(state, value == "on");
-    return true;
+    if (value != "on" && value != "off") return error = "precision takes on or off", std::nullopt;
+    return [on = value == "on"](PointerState& s) { setPrecision(s, on); };
   }
+  if (name != "speed" && name != "double-click" && name != "wheel") {
+    return error = "unknown pointer setting '" + name + "' (speed, precision, double-click, wheel)", std::nullopt;
+  }
+  if (name == "wheel" && value == "screen") {
+    return [](PointerState& s) { setPointerStep(s, PointerSlider::Wheel, kScrollOneScreen); };
+  }
+  const std::optional<int> step = stepOf(value);
+  if (!step) return error = name + " takes 1..11" + (name == "wheel" ? " or screen" : ""), std::nullopt;
   const PointerSlider slider = name == "speed"          ? PointerSlider::Speed
                                : name == "double-click" ? PointerSlider::DoubleClick
                                                         : PointerSlider::Wheel;
-  if (name != "speed" && name != "double-click" && name != "wheel") {
-    return error = "unknown pointer setting '" + name + "' (speed, precision, double-click, wheel)", false;
-  }
-  if (name == "wheel" && value == "screen") {
-    if (!state.screenAtATime()) lbl_IsScreenClick(state);
-    return true;
-  }
-  const std::optional<int> step = stepOf(value);
-  if (!step) return error = name + " takes 1..11" + (name == "wheel" ? " or screen" : ""), false;
-  setPointerStep(state, slider, *step);
-  return true;
+  return [slider, step = *step](PointerState& s) { setPointerStep(s, slider, step); };
 }
 
 const char* outcomeWord(PointerOutcome outcome) {
@@ -103,25 +103,26 @@ int runPointer(const std::vector<std::string>& args, std::ostream& out, std::ost
     err << "orvactl: pointer: " << (sub.empty() ? "no subcommand given" : "bad arguments") << "\n" << kPointerUsage;
     return kExitUsage;
   }
-  PointerState state;
   // Checked whole before anything is read or written.
+  std::vector<PointerChange> changes;
   for (std::size_t i = 1; sub == "set" && i < args.size(); ++i) {
     std::string error;
-    if (!setFromText(state, args[i], error)) {
+    const std::optional<PointerChange> change = changeOf(args[i], error);
+    if (!change) {
       err << "orvactl: pointer set: " << error << "\n";
       return kExitUsage;
     }
+    changes.push_back(*change);
   }
   const auto system = SystemPointer::forThisSession(userConfigFolder());
-  RefreshMouseSystemParameters(state, system->read());
+  SystemPointer::Places from;
+  PointerState state;
+  RefreshMouseSystemParameters(state, system->read(&from));
   if (sub == "show") {
-    show(out, state, system->whereKept(), json);
+    show(out, state, from, json);
     return kExitDone;
   }
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    std::string error;
-    setFromText(state, args[i], error);
-  }
+  for (const PointerChange& change : changes) change(state);
   const PointerWrite written = system->write(ApplyMouseSettings(state));
   int exit = kExitDone;
   for (std::size_t i = 0; i < written.settings.size(); ++i) {

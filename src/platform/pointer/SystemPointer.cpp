@@ -55,9 +55,16 @@ std::unique_ptr<SystemPointer> SystemPointer::forThisSession(const std::string& 
 SystemPointer::SystemPointer(std::unique_ptr<PointerStore> file, std::vector<std::unique_ptr<PointerStore>> desktop)
     : file_(std::move(file)), desktop_(std::move(desktop)) {}
 
-StoredPointerValues SystemPointer::read() {
+StoredPointerValues SystemPointer::read(Places* from) {
   StoredPointerValues values = file_->read();
-  for (const auto& store : desktop_) overlay(values, store->read());
+  if (from) from->fill(file_->name());
+  for (const auto& store : desktop_) {
+    const StoredPointerValues held = store->read();
+    overlay(values, held);
+    for (const PointerSetting setting : kPointerSettings) {
+      if (from && holds(held, setting)) (*from)[indexOf(setting)] = store->name();
+    }
+  }
   return values;
 }
 
@@ -86,19 +93,6 @@ PointerWrite SystemPointer::write(const StoredPointerValues& values) {
     if (kept[i] && kept[i]->outcome == PointerOutcome::Failed && result.notKept.empty()) result.notKept = kept[i]->why;
   }
   return result;
-}
-
-std::array<std::string, 4> SystemPointer::whereKept() {
-  std::array<std::string, 4> where;
-  where.fill(file_->name());
-  // The last store that has a value is the one a read takes it from.
-  for (const auto& store : desktop_) {
-    const StoredPointerValues values = store->read();
-    for (const PointerSetting setting : kPointerSettings) {
-      if (holds(values, setting)) where[indexOf(setting)] = store->name();
-    }
-  }
-  return where;
 }
 
 std::vector<std::string> SystemPointer::storeNames() const {

@@ -26,18 +26,18 @@ class SystemPointer {
   static std::unique_ptr<SystemPointer> forThisSession(const std::string& folder);
   SystemPointer(std::unique_ptr<PointerStore> file, std::vector<std::unique_ptr<PointerStore>> desktop);
 
+  // The names of the stores the values come from, by PointerSetting.
+  using Places = std::array<std::string, 4>;
   // The file's values with the desktop's over them: the running desktop's
-  // value wins where it has one.
-  StoredPointerValues read();
+  // value wins where it has one. `from`, when given, gets the store each
+  // setting's value came from.
+  StoredPointerValues read(Places* from = nullptr);
   // Writes every value to every store. A setting a desktop store applied is
   // Applied; one only the file holds is Kept; one a store failed to take is
   // Failed with the store's reason.
   PointerWrite write(const StoredPointerValues& values);
   // The names of the stores, the file first.
   std::vector<std::string> storeNames() const;
-  // For each setting (by PointerSetting), the name of the store whose value
-  // is in effect: a desktop store that holds it, else the file.
-  std::array<std::string, 4> whereKept();
   // `changed` runs when a desktop store says another program changed it.
   void watch(std::function<void()> changed);
 

@@ -2,11 +2,10 @@
 
 #include <X11/Xlib.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <string_view>
-#include <vector>
 
+#include "platform/X11Connections.h"
 #include "platform/pointer/PointerValues.h"
 
 namespace orva {
@@ -18,27 +17,6 @@ constexpr int kOnDenominator = 1;
 constexpr int kOnThreshold = 6;
 
 constexpr const char* kLost = "the connection to the X server broke";
-
-// Xlib's handler of a broken connection is one for the process, and the
-// default one ends it. Ours returns for the stores' connections (whose exit
-// handler then marks the store broken) and hands the others to the handler
-// it replaced. The stores live on one thread.
-std::vector<Display*> storeDisplays;
-XIOErrorHandler replacedIoHandler = nullptr;
-
-int onBrokenConnection(Display* display) {
-  if (std::ranges::find(storeDisplays, display) != storeDisplays.end()) return 0;
-  return replacedIoHandler != nullptr ? replacedIoHandler(display) : 0;
-}
-
-void watchConnection(Display* display) {
-  static const bool installed = [] {
-    replacedIoHandler = XSetIOErrorHandler(onBrokenConnection);
-    return true;
-  }();
-  (void)installed;
-  storeDisplays.push_back(display);
-}
 
 // The error the server answered with, caught instead of going to Xlib's
 // default handler, which ends the process. Set around one request and the
@@ -85,13 +63,12 @@ std::unique_ptr<X11PointerStore> X11PointerStore::open(std::string& why, const c
 
 X11PointerStore::X11PointerStore(Display* display) : display_(display) {
   // A server that goes away ends the store's use, not the program.
-  watchConnection(display_);
-  XSetIOErrorExitHandler(
+  watchX11Connection(
       display_, [](Display*, void* self) { static_cast<X11PointerStore*>(self)->broken_ = true; }, this);
 }
 
 X11PointerStore::~X11PointerStore() {
-  std::erase(storeDisplays, display_);
+  unwatchX11Connection(display_);
   // Also when broken: Xlib then sends nothing and only frees the connection.
   XCloseDisplay(display_);
 }

@@ -1,5 +1,7 @@
 #include "gui/pages/advanced/PointerPanel.h"
 
+#include <algorithm>
+
 #include "gui/pages/ControlPlacement.h"
 #include "gui/pages/advanced/PointerHints.h"
 #include "gui/widgets/SkinPictures.h"
@@ -34,10 +36,7 @@ bool PointerPanel::take(const ExpandedControl& control) {
   const QString name = QString::fromStdString(control.name);
   for (const SliderRow& slider : kSliderRows) {
     if (row == slider.ticks) {
-      auto* tick = new QLabel(page_);
-      tick->setObjectName(name);
-      captions_.add(tick, control);
-      placed_.emplace_back(tick, control);
+      addCaption(control);
       return true;
     }
     if (row != slider.slider) continue;
@@ -52,10 +51,7 @@ bool PointerPanel::take(const ExpandedControl& control) {
     return true;
   }
   if (std::ranges::find(kCaptions, row) != std::end(kCaptions)) {
-    auto* caption = new QLabel(page_);
-    caption->setObjectName(name);
-    captions_.add(caption, control);
-    placed_.emplace_back(caption, control);
+    addCaption(control);
     return true;
   }
   const bool precision = row == "Img_IsControl" || row == "lbl_IsControl";
@@ -80,6 +76,13 @@ bool PointerPanel::take(const ExpandedControl& control) {
   return true;
 }
 
+void PointerPanel::addCaption(const ExpandedControl& control) {
+  auto* caption = new QLabel(page_);
+  caption->setObjectName(QString::fromStdString(control.name));
+  captions_.add(caption, control);
+  captionLabels_.push_back(caption);
+}
+
 QList<QWidget*> PointerPanel::focusChain() const {
   return {slider(PointerSlider::Speed), precision_.area, slider(PointerSlider::DoubleClick),
           slider(PointerSlider::Wheel), screen_.area};
@@ -87,16 +90,11 @@ QList<QWidget*> PointerPanel::focusChain() const {
 
 void PointerPanel::show(const LayoutFile& layout, const LanguageTable& texts) {
   captions_.show(layout, texts);
-  shownByLayout_.clear();
+  // Without a place to keep them there are no pointer settings to show.
+  if (!source_) std::ranges::for_each(captionLabels_, &QLabel::hide);
   for (auto& [widget, control] : placed_) {
-    bool placed = !widget->isHidden();  // captions are placed with their texts
-    if (!qobject_cast<QLabel*>(widget) || qobject_cast<ClickLabel*>(widget)) {
-      const QSize size = widget == precision_.image || widget == screen_.image ? widget->size() : QSize();
-      placed = placeWidget(widget, control, layout, size);
-    }
-    if (placed) shownByLayout_.push_back(widget);
-    // Without a place to keep them there are no pointer settings to show.
-    widget->setVisible(placed && source_ != nullptr);
+    const QSize size = widget == precision_.image || widget == screen_.image ? widget->size() : QSize();
+    if (placeWidget(widget, control, layout, size) && !source_) widget->hide();
   }
   for (SkinnedSlider* slider : sliders_) slider->setBackground(stemColour(layout, "Color_BG_Slider"));
   for (ClickLabel* area : {precision_.area, screen_.area}) area->raise();

@@ -42,6 +42,7 @@ class PointerPanel : public QObject {
     ClickLabel* image = nullptr;
     ClickLabel* area = nullptr;
   };
+  void addCaption(const ExpandedControl& control);
   void edit(const std::function<void(PointerState&)>& change);
   void showHints();
   void setBoxPicture(Box& box, QString& shown, bool checked);
@@ -55,8 +56,8 @@ class PointerPanel : public QObject {
   QString precisionPicture_ = "CbS_D";
   QString screenPicture_ = "CbS_D";
   PageCaptions captions_;
-  std::vector<std::pair<QWidget*, ExpandedControl>> placed_;
-  std::vector<QWidget*> shownByLayout_;
+  std::vector<QLabel*> captionLabels_;  // the captions and tick numbers
+  std::vector<std::pair<QWidget*, ExpandedControl>> placed_;  // the sliders and boxes
 };
 
 }  // namespace orva::gui
