@@ -102,7 +102,7 @@ std::string repetitionText(const MacroOptions& o) {
   switch (o.repetition) {
     case Repetition::Once: return "once";
     case Repetition::Endless: return "until stopped";
-    case Repetition::Times: return std::to_string(o.repeatCount) + " times";
+    case Repetition::Times: return std::to_string(o.repeatCount) + (o.repeatCount == 1 ? " time" : " times");
   }
   return "once";
 }
@@ -116,8 +116,12 @@ void showMacro(CommandContext& ctx, const MacroLibrary& library, int index) {
     return;
   }
   ctx.out << "stop mode: " << (decoded->options.stopMode == StopMode::StopOnRelease ? "when released" : "at the end")
-          << "\nrepeat:    " << repetitionText(decoded->options) << "\n";
-  for (const std::string& line : decoded->lines) ctx.out << line << "\n";
+          << "\nrepeat:    " << repetitionText(decoded->options) << "\n"
+          << "events:    one a line, as the macro page's editor keeps them; the first number is the kind:\n"
+          << "           1 pressed, 2 released (the key or button's name and code follow), 0 a delay in ms,\n"
+          << "           3/4 a move right/left and 5/6 down/up (FB/FA and the distance), 7 repeat from here,\n"
+          << "           8 end of the repeat\n";
+  for (const std::string& line : decoded->lines) ctx.out << "  " << line << "\n";
 }
 
 MacroLibraryResult runSubcommand(CommandContext& ctx, MacroLibrary& library, const std::vector<std::string>& args) {

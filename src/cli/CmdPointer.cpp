@@ -26,7 +26,11 @@ std::optional<int> stepOf(std::string_view text) {
   return step;
 }
 
-using PointerChange = std::function<void(PointerState&)>;
+// A change of one setting of the state.
+struct PointerChange {
+  PointerSetting setting;
+  std::function<void(PointerState&)> apply;
+};
 
 // NAME=VALUE as a change of the state; nothing, with the reason, when it is
 // no setting or no value of it.
@@ -36,27 +40,31 @@ std::optional<PointerChange> changeOf(const std::string& item, std::string& erro
   const std::string value = eq == std::string::npos ? std::string() : item.substr(eq + 1);
   if (name == "precision") {
     if (value != "on" && value != "off") return error = "precision takes on or off", std::nullopt;
-    return [on = value == "on"](PointerState& s) { setPrecision(s, on); };
+    return PointerChange{PointerSetting::Precision, [on = value == "on"](PointerState& s) { setPrecision(s, on); }};
   }
   if (name != "speed" && name != "double-click" && name != "wheel") {
     return error = "unknown pointer setting '" + name + "' (speed, precision, double-click, wheel)", std::nullopt;
   }
   if (name == "wheel" && value == "screen") {
-    return [](PointerState& s) { setPointerStep(s, PointerSlider::Wheel, kScrollOneScreen); };
+    return PointerChange{PointerSetting::Wheel,
+                         [](PointerState& s) { setPointerStep(s, PointerSlider::Wheel, kScrollOneScreen); }};
   }
   const std::optional<int> step = stepOf(value);
   if (!step) return error = name + " takes 1..11" + (name == "wheel" ? " or screen" : ""), std::nullopt;
   const PointerSlider slider = name == "speed"          ? PointerSlider::Speed
                                : name == "double-click" ? PointerSlider::DoubleClick
                                                         : PointerSlider::Wheel;
-  return [slider, step = *step](PointerState& s) { setPointerStep(s, slider, step); };
+  const PointerSetting setting = name == "speed"          ? PointerSetting::Speed
+                                 : name == "double-click" ? PointerSetting::DoubleClick
+                                                          : PointerSetting::Wheel;
+  return PointerChange{setting, [slider, step = *step](PointerState& s) { setPointerStep(s, slider, step); }};
 }
 
 const char* outcomeWord(PointerOutcome outcome) {
   switch (outcome) {
     case PointerOutcome::Applied: return "applied";
     case PointerOutcome::Kept: return "kept";
-    case PointerOutcome::Failed: return "failed";
+    case PointerOutcome::Failed: return "not applied";
   }
   return "?";
 }
@@ -114,7 +122,13 @@ int runPointer(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
     changes.push_back(*change);
   }
-  const auto system = SystemPointer::forThisSession(userConfigFolder());
+  std::string folderError;
+  const std::optional<std::string> folder = userConfigFolder(folderError);
+  if (!folder) {
+    err << "orvactl: pointer: " << folderError << "\n";
+    return kExitFailed;
+  }
+  const auto system = SystemPointer::forThisSession(*folder);
   SystemPointer::Places from;
   PointerState state;
   RefreshMouseSystemParameters(state, system->read(&from));
@@ -122,8 +136,13 @@ int runPointer(const std::vector<std::string>& args, std::ostream& out, std::ost
     show(out, state, from, json);
     return kExitDone;
   }
-  for (const PointerChange& change : changes) change(state);
-  const PointerWrite written = system->write(ApplyMouseSettings(state));
+  // The file takes the settings named here, not the desktop's other values.
+  PointerSettingSet named{};
+  for (const PointerChange& change : changes) {
+    change.apply(state);
+    named[indexOf(change.setting)] = true;
+  }
+  const PointerWrite written = system->write(ApplyMouseSettings(state), named);
   int exit = kExitDone;
   for (std::size_t i = 0; i < written.settings.size(); ++i) {
     const SettingOutcome& outcome = written.settings[i];

@@ -33,6 +33,12 @@ int runRead(CommandContext& ctx) {
   // A read that did not complete writes no file: OUT keeps what it held.
   const auto read = readAcceptedMouse(ctx.session.device(), *state, full, ctx.err);
   if (!read) return kExitFailed;
+  // A stop asked after the last chunk: the command ends as stopped, so it
+  // leaves OUT as it was rather than write a file and then say it stopped.
+  if (ctx.session.device().stopRequested()) {
+    ctx.err << "orvactl: read: stopped after the read; " << out << " was not written\n";
+    return kExitFailed;
+  }
   std::string error;
   if (!writeFileAtomically(out, state->params.DataBuf, error)) {
     ctx.err << "orvactl: " << error << "\n";

@@ -27,13 +27,16 @@ int runShow(CommandContext& ctx) {
   ParameterState& params = state->params;
 
   std::vector<Section> repaired;
+  SettingsSourceName source{"mouse", "the mouse"};
   if (!image.empty()) {
+    source = {"image", "the image file " + image};
     if (!readImageFile(*state, image, ctx.err)) return kExitUsage;
     repaired = TakeInImage(params, true);
   } else {
     switch (ctx.session.findMouse()) {
       case OpenResult::NotFound:
         repaired = TakeInImage(params, true);  // default image 1, shown since start-up
+        source = {"factory", "the factory settings (default image 1): no mouse is connected"};
         break;
       case OpenResult::AccessDenied:
         ctx.session.explainAccessDenied(ctx.err);
@@ -49,9 +52,9 @@ int runShow(CommandContext& ctx) {
   }
   KeyNaming naming = englishKeyNaming(*state, ctx.appFolder);
   if (json) {
-    printSettingsJson(ctx.out, params, repaired, std::move(naming));
+    printSettingsJson(ctx.out, source, params, repaired, std::move(naming));
   } else {
-    printSettingsText(ctx.out, params, repaired, std::move(naming));
+    printSettingsText(ctx.out, source, params, repaired, std::move(naming));
   }
   return kExitDone;
 }

@@ -1,5 +1,6 @@
 #include "cli/DeviceSession.h"
 
+#include <iomanip>
 #include <iostream>
 
 #include "core/device/Discovery.h"
@@ -44,8 +45,9 @@ bool DeviceSession::openMouse(std::ostream& err) {
     case OpenResult::NotFound:
       break;
   }
-  err << "orvactl: no device: no mouse is connected (looked for " << std::hex << kMouseCandidate.vendorId << ":"
-      << kMouseCandidate.productId << std::dec << ")\n";
+  err << "orvactl: no device: no mouse is connected (looked for " << std::hex << std::setfill('0') << std::setw(4)
+      << kMouseCandidate.vendorId << ":" << std::setw(4) << kMouseCandidate.productId << std::dec
+      << std::setfill(' ') << ")\n";
   return false;
 }
 

@@ -36,6 +36,13 @@ bool emptyPathGiven(const CliOptions& options) {
   return false;
 }
 
+// The commands that keep or read files of the data folder (the macro
+// library, the gun key scripts, the backups).
+bool usesDataFolder(const std::string& command) {
+  return command != "devices" && command != "info" && command != "read" && command != "apply" &&
+         command != "keytest";
+}
+
 std::string signalName(int signal) {
   switch (signal) {
     case SIGTERM: return "SIGTERM";
@@ -76,15 +83,26 @@ int runOrvactl(const std::vector<std::string>& args, std::ostream& out, std::ost
     return kExitUsage;
   }
 
+  if (environment.appFolder.empty() && usesDataFolder(options.command)) {
+    err << "orvactl: " << options.command << ": " << environment.appFolderError << "\n";
+    return kExitFailed;
+  }
+
+  // Whether the command saw a stop: one asked after its work was done
+  // changes nothing, so the exit status always says what happened. (Made
+  // before the session, whose device asks it.)
+  bool stopSeen = false;
   int exitCode = kExitDone;
   auto session = DeviceSession::create(options, environment.clock, err, exitCode);
   if (!session) return exitCode;
   const auto stopSignal = environment.stopSignal;
-  if (stopSignal) session->device().setStopRequest([stopSignal] { return stopSignal() != 0; });
+  if (stopSignal) {
+    session->device().setStopRequest([stopSignal, &stopSeen] { return stopSeen = stopSeen || stopSignal() != 0; });
+  }
   CommandContext ctx{*session, options, out, err, environment.appFolder};
   exitCode = command->second(ctx);
   if (!session->finish(err) && exitCode == kExitDone) exitCode = kExitFailed;
-  if (const int signal = stopSignal ? stopSignal() : 0; signal != 0) {
+  if (const int signal = stopSignal && stopSeen ? stopSignal() : 0; signal != 0) {
     err << "orvactl: stopped by " << signalName(signal) << " once the exchange under way and the closing "
         << "commands were done\n";
     return 128 + signal;

@@ -19,6 +19,9 @@ struct CliEnvironment {
   // will. A stopped command finishes the exchange under way and the closing
   // commands and returns 128 + the signal.
   int (*stopSignal)() = nullptr;
+  // Why there is no data folder when `appFolder` is empty: the commands that
+  // keep files there refuse with it.
+  std::string appFolderError;
 };
 
 int runOrvactl(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,

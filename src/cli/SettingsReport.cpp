@@ -183,12 +183,12 @@ std::string fireMacroText(const FireMacroFacts& f) {
          jsonRgb(f.colour) + ", key slot " + f.keySlot;
 }
 
-void printSettingsJson(std::ostream& out, const ParameterState& cycles, const std::vector<Section>& repaired,
-                       KeyNaming naming) {
+void printSettingsJson(std::ostream& out, const SettingsSourceName& source, const ParameterState& cycles,
+                       const std::vector<Section>& repaired, KeyNaming naming) {
   const Settings s = collect(cycles);
   const auto settings = settingValues(cycles, {naming, nullptr});
   const KeyNames names = buttonNames(cycles, std::move(naming));
-  out << "{\n  \"repaired\": [";
+  out << "{\n  \"source\": \"" << source.kind << "\",\n  \"repaired\": [";
   for (std::size_t i = 0; i < repaired.size(); ++i) {
     out << (i ? ", " : "") << "\"" << sectionPlace(repaired[i]).name << "\"";
   }
@@ -235,11 +235,12 @@ void printSettingsJson(std::ostream& out, const ParameterState& cycles, const st
   out << "}\n}\n";
 }
 
-void printSettingsText(std::ostream& out, const ParameterState& cycles, const std::vector<Section>& repaired,
-                       KeyNaming naming) {
+void printSettingsText(std::ostream& out, const SettingsSourceName& source, const ParameterState& cycles,
+                       const std::vector<Section>& repaired, KeyNaming naming) {
   const Settings s = collect(cycles);
   const auto settings = settingValues(cycles, {naming, nullptr});
   const KeyNames names = buttonNames(cycles, std::move(naming));
+  out << "settings of:        " << source.text << "\n";
   out << "repaired sections:  " << (repaired.empty() ? "none" : "");
   for (std::size_t i = 0; i < repaired.size(); ++i) out << (i ? ", " : "") << sectionPlace(repaired[i]).name;
   out << "\nidentity:           " << s.manufacturer << " " << s.product << "\n"

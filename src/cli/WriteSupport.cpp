@@ -61,8 +61,10 @@ bool outputAllowed(const CommandContext& ctx, const std::string& out) {
 
 void noteRepairs(CommandContext& ctx, const std::vector<Section>& repaired) {
   if (repaired.empty()) return;
-  ctx.err << "orvactl: note: " << sectionNames(repaired) << " of the image failed the checks and "
-          << "were replaced by their fallback values\n";
+  const bool one = repaired.size() == 1;
+  ctx.err << "orvactl: note: the section" << (one ? " " : "s ") << sectionNames(repaired)
+          << " of the image failed the checks and " << (one ? "was replaced by its" : "were replaced by their")
+          << " fallback values\n";
 }
 
 int reportApply(CommandContext& ctx, const ApplyResult& result) {

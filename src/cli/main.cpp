@@ -1,5 +1,6 @@
 // orvactl: the command-line companion of orva-config.
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 
 int main(int argc, char** argv) {
   orva::cli::catchStopSignals();
+  std::string folderError;
+  const std::optional<std::string> folder = orva::AppFolder(folderError);
   return orva::cli::runOrvactl(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr,
-                               {orva::AppFolder(), nullptr, orva::cli::stopSignal});
+                               {folder.value_or(std::string()), nullptr, orva::cli::stopSignal, folderError});
 }

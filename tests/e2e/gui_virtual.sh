@@ -67,6 +67,11 @@ out=$(nodisplay --help 2>&1)
 [ $? = 0 ] && grep -q "^usage: orva-config" <<<"$out" || fail "--help without a display: $out"
 nodisplay --no-such-option >/dev/null 2>&1
 [ $? = 2 ] || fail "a usage error without a display did not exit with 2"
+# A start without a display says so and how to get one, instead of Qt's abort.
+out=$(nodisplay --virtual-mouse "$work/nodisplay.bin" 2>&1)
+[ $? = 1 ] && grep -q "no display was found.*xvfb-run" <<<"$out" || fail "a start without a display: $out"
+out=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:4097 "$program" --virtual-mouse "$work/nodisplay.bin" 2>&1)
+[ $? = 1 ] && grep -q "no display was found" <<<"$out" || fail "a start with an unreachable display: $out"
 
 # -- no mouse: the device-lost dialog over the covered window
 start
@@ -95,8 +100,10 @@ waitfor 20 grep -q "> 04 02 00 00 00 00 00 00" "$work/trace" || fail "the mouse 
 has_window "$message_title" && fail "a message appeared although the mouse is there"
 
 # -- a second start brings the first forward and leaves one window
-"$program" --virtual-mouse "$mem" 2>/dev/null
+out=$("$program" --virtual-mouse "$mem" --language 2 2>&1)
 [ $? = 0 ] || fail "the second start did not end cleanly"
+grep -q "running already.*not taken.*--virtual-mouse $mem --language 2" <<<"$out" ||
+  fail "the second start did not say what it did: $out"
 sleep 1
 [ "$(count_windows "$caption")" = 1 ] || fail "$(count_windows "$caption") windows after a second start"
 

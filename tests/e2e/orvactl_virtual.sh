@@ -6,6 +6,9 @@ orvactl=$1
 resources=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The program's files (library, backups) and settings go to the run's own
+# folders: a build tree is no portable copy.
+export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config
 failures=0
 
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -193,6 +196,26 @@ has err "usage: orvactl macros" "usage after a missing argument"
 cmp -s "$lib" "$work/lib.before" || fail "a refused macros command changed the library"
 [ "$(stat -c %s "$work/image.bin")" = 2048 ] || fail "a file that is no library was changed"
 
+# GNOME's settings whose service cannot be reached: GSettings takes the
+# values, the desktop drops them; nothing is "applied", and orva-config's file
+# keeps what it held for the settings not named.
+if [ -f /usr/share/glib-2.0/schemas/org.gnome.desktop.peripherals.gschema.xml ] &&
+   ls /usr/lib/*/gio/modules/libdconfsettings.so >/dev/null 2>&1; then
+  mkdir -p "$work/config/orva-config"
+  printf 'MouseSensitivity=4\nDoubleClickSpeed=900\n' >"$work/config/orva-config/pointer.ini"
+  nobus() {
+    env -u DISPLAY -u WAYLAND_DISPLAY XDG_CURRENT_DESKTOP=GNOME GSETTINGS_BACKEND=dconf \
+      DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus" "$orvactl" "$@"
+  }
+  nobus pointer set speed=3 precision=on >"$work/out" 2>"$work/err"
+  got=$?
+  [ $got = 1 ] || fail "pointer set without GNOME's settings service: exit $got, wanted 1"
+  has out "speed: not applied (GNOME's settings: the settings service did not keep speed = -0.6" "pointer set without a bus"
+  grep -q "applied$" "$work/out" && fail "pointer set without a bus said applied: $(cat "$work/out")"
+  grep -q "^DoubleClickSpeed=900$" "$work/config/orva-config/pointer.ini" ||
+    fail "pointer set wrote a setting it was not given into the file: $(cat "$work/config/orva-config/pointer.ini")"
+fi
+
 # A signal in the middle of a transfer: the exchange under way and the
 # closing commands (SystemReload, End) finish, then orvactl exits with 128 +
 # the signal; the memory file stays whole.
@@ -221,6 +244,20 @@ stopped TERM 143 07 write "$resources/ORVA31XData_Cfg3.bin"
 has err "while the image was written; the mouse holds a partly written image" "SIGTERM during write"
 stopped INT 130 05 read --full "$work/signal-out.bin"
 [ ! -e "$work/signal-out.bin" ] || fail "a read stopped by SIGINT wrote its output"
+# A stop once the last chunk was read: the read either ends as stopped and
+# writes nothing, or had finished and wrote it whole; never both.
+"$orvactl" --virtual "$work/signal.bin" --trace read --full "$work/late-out.bin" >"$work/out" 2>"$work/err" &
+pid=$!
+waited=0
+until grep -q "^> 04 08" "$work/err" || [ $waited -ge 300 ]; do sleep 0.01; waited=$((waited + 1)); done
+kill -s TERM $pid
+wait $pid
+got=$?
+case $got in
+  0) cmp -s "$work/signal.bin" "$work/late-out.bin" || fail "a finished read --full did not write its output whole" ;;
+  143) [ ! -e "$work/late-out.bin" ] || fail "a read stopped after its last chunk wrote its output" ;;
+  *) fail "SIGTERM after the last chunk of read --full: exit $got" ;;
+esac
 
 # The key test: the presses of --virtual-buttons, a line each; five quiet
 # seconds end it and the trace ends with SystemReload and End, also when

@@ -54,12 +54,14 @@ struct FakePointerSession {
     auto file = std::make_unique<FakePointerStore>("file", kAllPointerSettings, fileValues);
     auto desktop = std::make_unique<FakePointerStore>("desktop", std::move(held), desktopValues, std::move(desktopFailure));
     this->fileValues = file->values;
+    fileWrites = file->written;
     desktopWrites = desktop->written;
     std::vector<std::unique_ptr<PointerStore>> desktops;
     desktops.push_back(std::move(desktop));
     system = std::make_unique<SystemPointer>(std::move(file), std::move(desktops));
   }
   std::shared_ptr<StoredPointerValues> fileValues;
+  std::shared_ptr<std::vector<StoredPointerValues>> fileWrites;
   std::shared_ptr<std::vector<StoredPointerValues>> desktopWrites;
   std::unique_ptr<SystemPointer> system;
 };

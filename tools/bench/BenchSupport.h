@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QObject>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include "core/device/Clock.h"
@@ -29,6 +30,9 @@ inline std::unique_ptr<gui::MainWindow> programWindow(bool withMouse, gui::Windo
                                                       Clock* clock = nullptr,
                                                       std::optional<OrgSettings> org = std::nullopt) {
   gui::installFontSubstitutions();
+  // The macro library and backups of a bench run are its own, never the user's.
+  static QTemporaryDir files;
+  if (setup.appFolder.empty()) setup.appFolder = files.path().toStdString() + "/";
   auto bus = std::make_unique<VirtualHidBus>();
   if (withMouse) bus->plug(VirtualHidBus::mouseInterface(), std::make_shared<VirtualMouse>(*builtInDefaultImage(1)));
   return std::make_unique<gui::MainWindow>(org ? *org : *LoadOrgSettings().settings,

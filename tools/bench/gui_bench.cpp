@@ -18,6 +18,7 @@
 #include <functional>
 #include <optional>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -184,9 +185,17 @@ double until(const std::function<bool()>& done) {
   return t.nsecsElapsed() / 1e6;
 }
 
+std::string configFolder() {
+  std::string error;
+  const auto folder = orva::userConfigFolder(error);
+  if (folder) return *folder;
+  std::fprintf(stderr, "%s\n", error.c_str());
+  std::exit(1);
+}
+
 // The desktop's pointer settings as the program starts with them.
 struct PointerSettings {
-  PointerSettings() : system(orva::SystemPointer::forThisSession(orva::userConfigFolder())), source(*system) {
+  PointerSettings() : system(orva::SystemPointer::forThisSession(configFolder())), source(*system) {
     std::string error;
     source.load(error);
   }

@@ -71,7 +71,7 @@ std::string damagedRecordFault(const fs::path& file, std::span<const std::uint8_
   for (std::size_t i = 0; i + Record::kSize <= bytes.size(); i += Record::kSize) {
     if (!macroRecordPlausible(Record::fromBytes(bytes.subspan(i, Record::kSize)))) {
       return "record " + std::to_string(i / Record::kSize + 1) + " of " + file.string() +
-             " has a damaged name, length or checksum";
+             " has a damaged name, stop mode, length or checksum";
     }
   }
   return {};
@@ -90,6 +90,7 @@ InputFile readInput(const fs::path& file, std::size_t limit, MacroLibraryStatus 
   std::error_code ec;
   const fs::file_status status = fs::status(file, ec);
   if (status.type() == fs::file_type::not_found) return {failure(refusal, file.string() + " does not exist")};
+  if (ec == std::errc::too_many_symbolic_link_levels) return {failure(refusal, file.string() + ": " + ec.message())};
   if (ec) return {failure(MacroLibraryStatus::ReadFailed, "cannot look at " + file.string() + ": " + ec.message())};
   if (fs::is_directory(status)) return {failure(refusal, file.string() + " is a folder, not a file")};
   if (!fs::is_regular_file(status)) return {failure(refusal, file.string() + " is not a regular file")};
@@ -157,6 +158,10 @@ template <class Record>
 MacroLibraryResult MacroLibraryOf<Record>::load() {
   std::error_code ec;
   const bool exists = fs::exists(file_, ec);
+  // A loop of links is no library: what the user named is bad.
+  if (ec == std::errc::too_many_symbolic_link_levels) {
+    return failure(MacroLibraryStatus::NotALibrary, file_.string() + ": " + ec.message());
+  }
   if (ec) return failure(MacroLibraryStatus::ReadFailed, "cannot look for " + file_.string() + ": " + ec.message());
   if (exists) {
     MacroLibraryResult read = readLibraryFile(file_, records_);
@@ -243,7 +248,7 @@ MacroLibraryResult MacroLibraryOf<Record>::importOne(const std::filesystem::path
   }
   const Record record = Record::fromBytes(input.bytes);
   if (!macroRecordPlausible(record)) {
-    return failure(MacroLibraryStatus::NotAMacro, file.string() + " has a damaged name, length or checksum");
+    return failure(MacroLibraryStatus::NotAMacro, file.string() + " has a damaged name, stop mode, length or checksum");
   }
   if (!macroNameInUse(record.name)) {
     return failure(MacroLibraryStatus::NotAMacro, file.string() + " holds a macro without a name");

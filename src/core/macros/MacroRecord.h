@@ -87,12 +87,15 @@ bool macroChecksumHolds(std::span<const std::uint8_t> data, MacroDataLayout layo
 bool macroLengthFits(std::span<const std::uint8_t> data, MacroDataLayout layout);
 
 // Whether a record read from a file can be one that a library or an export
-// holds: its name well-formed or empty, its length inside the record and,
-// when it holds events, its checksum right (every record the program writes
-// has it). Random bytes pass in far fewer than one case of a hundred.
+// holds: its name well-formed or empty, the stop mode of a named one a mode
+// there is, its length inside the record and, when it holds events, its
+// checksum right (every record the program writes has it). Random bytes pass
+// in far fewer than one case of a hundred.
 template <class Record>
 bool macroRecordPlausible(const Record& record) {
-  return macroNameWellFormed(record.name) && macroLengthFits(record.data, Record::kLayout) &&
+  return macroNameWellFormed(record.name) &&
+         (!macroNameInUse(record.name) || record.data[0] <= static_cast<std::uint8_t>(StopMode::StopOnRelease)) &&
+         macroLengthFits(record.data, Record::kLayout) &&
          (!macroContent(record.data, Record::kLayout) || macroChecksumHolds(record.data, Record::kLayout));
 }
 

@@ -24,7 +24,6 @@
 #include "gui/widgets/SkinStyle.h"
 #include "gui/widgets/WindowDragger.h"
 #include "gui/widgets/WindowShape.h"
-#include "platform/AppFolder.h"
 #include "platform/hid/OpenFailure.h"
 
 namespace orva::gui {
@@ -66,7 +65,7 @@ MainWindow::MainWindow(const OrgSettings& org, std::unique_ptr<DeviceBackend> ba
 
   auto* dragger = new WindowDragger(this);
   connect(dragger, &WindowDragger::pressed, this, &MainWindow::HideAllMenu);
-  appFolder_ = AppFolder();
+  appFolder_ = setup.appFolder;
   std::string error;
   gunScripts_ = loadGunKeyScripts(org_, appFolder_, error);
   if (!error.empty()) qWarning("%s", error.c_str());

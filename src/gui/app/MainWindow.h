@@ -48,6 +48,9 @@ struct WindowSetup {
   std::vector<SettingsSource*> sources;
   // The desktop's pointer settings, owned by the caller; null: none shown.
   PointerSource* pointer = nullptr;
+  // The program's data folder (AppFolder), with its trailing separator; the
+  // settings block's Path overrides it.
+  std::string appFolder;
 };
 
 class MainWindow : public QWidget, private DeviceView, private PageContext, private CommandPrompts {

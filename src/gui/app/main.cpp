@@ -1,5 +1,6 @@
 // orva-config: the configuration program of the ORVA310B mouse.
 #include <cstdio>
+#include <cstdlib>
 
 #include <QApplication>
 #include <QMessageBox>
@@ -14,6 +15,7 @@
 #include "platform/pointer/SystemPointer.h"
 #include "gui/app/ProgramOptions.h"
 #include "gui/app/SingleInstance.h"
+#include "gui/app/StartNotes.h"
 
 int main(int argc, char** argv) {
   using namespace orva;
@@ -32,13 +34,26 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  std::string folderError;
+  const std::optional<std::string> appFolder = AppFolder(folderError);
+  const std::optional<std::string> configFolder = userConfigFolder(folderError);
+  if (!appFolder || !configFolder) {
+    std::fprintf(stderr, "orva-config: %s\n", folderError.c_str());
+    return 1;
+  }
+
+  std::optional<DisplayCheck> displayCheck(std::in_place);
   QApplication app(argc, argv);
+  displayCheck.reset();
   QApplication::setApplicationName("orva-config");
   QApplication::setQuitOnLastWindowClosed(true);
 
   // A second start brings the running window to the front and ends.
   SingleInstance instance;
-  if (!instance.becomePrimary()) return 0;
+  if (!instance.becomePrimary()) {
+    std::fprintf(stderr, "orva-config: %s\n", qPrintable(secondStartNote(arguments)));
+    return 0;
+  }
 
   installFontSubstitutions();
   const OrgSettingsResult org = LoadOrgSettings();
@@ -58,10 +73,11 @@ int main(int argc, char** argv) {
   WindowSetup setup;
   setup.inputCapture = [] { return makeInputCapture(); };
   // The desktop's pointer settings, shown as they are now.
-  const std::unique_ptr<SystemPointer> pointer = SystemPointer::forThisSession(userConfigFolder());
+  const std::unique_ptr<SystemPointer> pointer = SystemPointer::forThisSession(*configFolder);
   PointerSource pointerSource(*pointer);
   pointerSource.load(error);
   setup.pointer = &pointerSource;
+  setup.appFolder = *appFolder;
   MainWindow window(settings, std::move(backend), std::move(setup));
   QObject::connect(&instance, &SingleInstance::activationRequested, &window, [&window] { bringToFront(&window); });
   if (parsed.options->language != kFirstLanguage) window.Btn_LangClick(parsed.options->language);

@@ -20,7 +20,10 @@ bool PointerSource::load(std::string&) {
 }
 
 void PointerSource::edit(const std::function<void(PointerState&)>& change) {
+  const StoredPointerValues before = ApplyMouseSettings(state_);
   change(state_);
+  const PointerSettingSet edited = differingSettings(before, ApplyMouseSettings(state_));
+  for (std::size_t i = 0; i < edited.size(); ++i) userSet_[i] = userSet_[i] || edited[i];
   write();
   emit changed();
 }
@@ -31,6 +34,6 @@ bool PointerSource::store(std::string&) {
   return true;
 }
 
-void PointerSource::write() { lastWrite_ = system_.write(ApplyMouseSettings(state_)); }
+void PointerSource::write() { lastWrite_ = system_.write(ApplyMouseSettings(state_), userSet_); }
 
 }  // namespace orva::gui

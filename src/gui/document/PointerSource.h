@@ -1,7 +1,9 @@
 #pragma once
 // The desktop's pointer settings as a settings source: the page edits the
-// state, and every change is written at once to the desktop and to the
-// program's file, as Apply writes it again. What became of each setting is
+// state, and every change is written at once to the desktop, as Apply
+// writes it again. The program's file takes only the settings the user
+// changed in this run: a value read from the desktop never replaces one
+// the file keeps. What became of each setting is
 // kept for the hint line; a setting that could not be applied or kept never
 // fails the mouse's Apply.
 
@@ -10,6 +12,7 @@
 
 #include "core/system/PointerSettings.h"
 #include "gui/document/SettingsSource.h"
+#include "platform/pointer/PointerValues.h"
 #include "platform/pointer/SystemPointer.h"
 
 namespace orva::gui {
@@ -42,6 +45,7 @@ class PointerSource final : public SettingsSource {
 
   SystemPointer& system_;
   PointerState state_;
+  PointerSettingSet userSet_{};  // the settings changed on the page since the start
   std::optional<PointerWrite> lastWrite_;
 };
 

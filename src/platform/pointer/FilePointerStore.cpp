@@ -1,5 +1,6 @@
 #include "platform/pointer/FilePointerStore.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <string_view>
@@ -72,6 +73,8 @@ StoredPointerValues FilePointerStore::read() {
 }
 
 std::array<std::optional<SettingOutcome>, 4> FilePointerStore::write(const StoredPointerValues& values) {
+  const PointerSettingSet given = differingSettings(values, StoredPointerValues{});
+  if (std::ranges::none_of(given, [](bool g) { return g; })) return {};
   StoredPointerValues all = read();
   overlay(all, values);
   std::string text;
@@ -91,7 +94,9 @@ std::array<std::optional<SettingOutcome>, 4> FilePointerStore::write(const Store
   const SettingOutcome outcome = written ? SettingOutcome{PointerOutcome::Kept}
                                          : SettingOutcome{PointerOutcome::Failed, "the values could not be kept: " + error};
   std::array<std::optional<SettingOutcome>, 4> outcomes;
-  outcomes.fill(outcome);
+  for (std::size_t i = 0; i < outcomes.size(); ++i) {
+    if (given[i]) outcomes[i] = outcome;
+  }
   return outcomes;
 }
 

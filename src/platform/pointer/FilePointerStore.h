@@ -19,8 +19,9 @@ class FilePointerStore final : public PointerStore {
   // leaves that value missing; numbers are not checked against the tables,
   // which map odd values themselves.
   StoredPointerValues read() override;
-  // Values missing from `values` keep what the file had. Every setting is
-  // Kept, or every one Failed with why.
+  // Values missing from `values` keep what the file had. Every setting
+  // `values` has is Kept, or every one Failed with why; nothing is written
+  // when it has none.
   std::array<std::optional<SettingOutcome>, 4> write(const StoredPointerValues& values) override;
 
  private:

@@ -3,6 +3,7 @@
 #include <gio/gio.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string_view>
 
@@ -49,16 +50,21 @@ bool hasKeyOfType(GSettingsSchema* schema, const Key& key) {
 }
 
 std::string printed(GVariant* value) {
+  // A double as its shortest exact form: -0.6, not -0.59999999999999998.
+  if (g_variant_is_of_type(value, G_VARIANT_TYPE_DOUBLE)) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, g_variant_get_double(value)).ptr;
+    return std::string(text, end);
+  }
   gchar* text = g_variant_print(value, FALSE);
   std::string copy = text;
   g_free(text);
   return copy;
 }
 
-// Sets `key` to `value` (a floating reference, taken here). The range is
+// Sets `key` to `value` (the caller keeps its reference). The range is
 // checked first: GIO would take a value outside it as a programming error.
 SettingOutcome setKey(GSettings* settings, GSettingsSchema* schema, const char* key, GVariant* value) {
-  g_variant_ref_sink(value);
   GSettingsSchemaKey* schemaKey = g_settings_schema_get_key(schema, key);
   SettingOutcome outcome{PointerOutcome::Applied};
   if (!g_settings_is_writable(settings, key)) {
@@ -69,7 +75,22 @@ SettingOutcome setKey(GSettings* settings, GSettingsSchema* schema, const char* 
     outcome = {PointerOutcome::Failed, std::string("GNOME's settings refused ") + key + " = " + printed(value)};
   }
   g_settings_schema_key_unref(schemaKey);
-  g_variant_unref(value);
+  return outcome;
+}
+
+// After the write has been handed on (g_settings_sync), the value a fresh
+// read gives: a desktop whose settings service could not save it (no
+// session bus, say) drops the change there, though GSettings took it.
+SettingOutcome readBack(GSettingsSchema* schema, const char* key, GVariant* written, SettingOutcome outcome) {
+  if (outcome.outcome != PointerOutcome::Applied) return outcome;
+  GSettings* fresh = g_settings_new_full(schema, nullptr, nullptr);
+  GVariant* now = g_settings_get_value(fresh, key);
+  if (!g_variant_equal(now, written)) {
+    outcome = {PointerOutcome::Failed, std::string("the settings service did not keep ") + key + " = " +
+                                           printed(written) + " (it reads " + printed(now) + " after the write)"};
+  }
+  g_variant_unref(now);
+  g_object_unref(fresh);
   return outcome;
 }
 
@@ -135,22 +156,35 @@ StoredPointerValues GSettingsPointerStore::read() {
 }
 
 std::array<std::optional<SettingOutcome>, 4> GSettingsPointerStore::write(const StoredPointerValues& values) {
-  std::array<std::optional<SettingOutcome>, 4> outcomes;
-  writing_ = true;
+  // The value each held setting is given, by PointerSetting.
+  std::array<GVariant*, 4> wanted{};
   if (holds(PointerSetting::Speed) && values.MouseSensitivity) {
     const double speed = speedForStep(SpeedStepForSensitivity(*values.MouseSensitivity));
-    outcomes[indexOf(PointerSetting::Speed)] = setKey(settings_, schema_, kSpeed, g_variant_new_double(speed));
+    wanted[indexOf(PointerSetting::Speed)] = g_variant_new_double(speed);
   }
   if (const auto on = precisionIn(values); holds(PointerSetting::Precision) && on) {
-    outcomes[indexOf(PointerSetting::Precision)] =
-        setKey(settings_, schema_, kAccelProfile, g_variant_new_string(*on ? "adaptive" : "flat"));
+    wanted[indexOf(PointerSetting::Precision)] = g_variant_new_string(*on ? "adaptive" : "flat");
   }
   if (holds(PointerSetting::DoubleClick) && values.DoubleClickSpeed) {
-    outcomes[indexOf(PointerSetting::DoubleClick)] =
-        setKey(settings_, schema_, kDoubleClick, g_variant_new_int32(*values.DoubleClickSpeed));
+    wanted[indexOf(PointerSetting::DoubleClick)] = g_variant_new_int32(*values.DoubleClickSpeed);
+  }
+  std::array<std::optional<SettingOutcome>, 4> outcomes;
+  writing_ = true;
+  for (const Key& key : kKeys) {
+    if (GVariant* value = wanted[indexOf(key.setting)]) {
+      g_variant_ref_sink(value);
+      outcomes[indexOf(key.setting)] = setKey(settings_, schema_, key.name, value);
+    }
   }
   writing_ = false;
   g_settings_sync();
+  for (const Key& key : kKeys) {
+    if (GVariant* value = wanted[indexOf(key.setting)]) {
+      auto& outcome = outcomes[indexOf(key.setting)];
+      outcome = readBack(schema_, key.name, value, *outcome);
+      g_variant_unref(value);
+    }
+  }
   return outcomes;
 }
 

@@ -38,8 +38,10 @@ class GSettingsPointerStore final : public PointerStore {
 
   std::string name() const override { return "GNOME's settings"; }
   StoredPointerValues read() override;
-  // Applied once GSettings took the value (the desktop applies it on the
-  // change); Failed when the key is locked or refuses the value.
+  // Applied once a fresh read after the sync gives the value written (the
+  // desktop applies it on the change); Failed when the key is locked or
+  // refuses the value, or when the value was not kept (a settings service
+  // that could not save it).
   std::array<std::optional<SettingOutcome>, 4> write(const StoredPointerValues& values) override;
   // Runs on a change of a held key by anyone but this store.
   void watch(std::function<void()> changed) override;

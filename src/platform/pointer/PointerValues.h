@@ -3,6 +3,7 @@
 // outcome arrays, the precision as its three numbers, and one set of values
 // laid over another.
 
+#include <array>
 #include <cstddef>
 #include <optional>
 
@@ -20,5 +21,14 @@ void putPrecision(StoredPointerValues& values, bool on);
 
 // `over`'s values replace `base`'s where it has them.
 void overlay(StoredPointerValues& base, const StoredPointerValues& over);
+
+// A choice of settings, by PointerSetting.
+using PointerSettingSet = std::array<bool, 4>;
+inline constexpr PointerSettingSet kEveryPointerSetting{true, true, true, true};
+
+// The values of the chosen settings only.
+StoredPointerValues restrictedTo(const StoredPointerValues& values, const PointerSettingSet& settings);
+// The settings whose values differ between `a` and `b`.
+PointerSettingSet differingSettings(const StoredPointerValues& a, const StoredPointerValues& b);
 
 }  // namespace orva

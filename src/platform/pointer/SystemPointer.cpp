@@ -68,8 +68,8 @@ StoredPointerValues SystemPointer::read(Places* from) {
   return values;
 }
 
-PointerWrite SystemPointer::write(const StoredPointerValues& values) {
-  const StoreOutcomes kept = file_->write(values);
+PointerWrite SystemPointer::write(const StoredPointerValues& values, const PointerSettingSet& toFile) {
+  const StoreOutcomes kept = file_->write(restrictedTo(values, toFile));
   std::vector<StoreOutcomes> applied;
   for (const auto& store : desktop_) applied.push_back(store->write(values));
 
@@ -88,7 +88,10 @@ PointerWrite SystemPointer::write(const StoredPointerValues& values) {
         outcome = SettingOutcome{PointerOutcome::Failed, desktop_[s]->name() + ": " + mine->why};
       }
     }
-    if (!outcome) outcome = kept[i].value_or(SettingOutcome{PointerOutcome::Failed, "no store holds it"});
+    // One the file was not asked to take stays as the file has it.
+    const SettingOutcome unheld = toFile[i] ? SettingOutcome{PointerOutcome::Failed, "no store holds it"}
+                                            : SettingOutcome{PointerOutcome::Kept};
+    if (!outcome) outcome = kept[i].value_or(unheld);
     result.settings[i] = *outcome;
     if (kept[i] && kept[i]->outcome == PointerOutcome::Failed && result.notKept.empty()) result.notKept = kept[i]->why;
   }

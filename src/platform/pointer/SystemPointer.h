@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/pointer/PointerStore.h"
+#include "platform/pointer/PointerValues.h"
 
 namespace orva {
 
@@ -32,10 +33,12 @@ class SystemPointer {
   // value wins where it has one. `from`, when given, gets the store each
   // setting's value came from.
   StoredPointerValues read(Places* from = nullptr);
-  // Writes every value to every store. A setting a desktop store applied is
-  // Applied; one only the file holds is Kept; one a store failed to take is
-  // Failed with the store's reason.
-  PointerWrite write(const StoredPointerValues& values);
+  // Writes every value to every desktop store, and to the file the settings
+  // of `toFile` only: the file keeps what the user set, never a value that
+  // was only read from the desktop. A setting a desktop store applied (and
+  // read back) is Applied; one only the file holds is Kept; one a store
+  // failed to take is Failed with the store's reason.
+  PointerWrite write(const StoredPointerValues& values, const PointerSettingSet& toFile = kEveryPointerSetting);
   // The names of the stores, the file first.
   std::vector<std::string> storeNames() const;
   // `changed` runs when a desktop store says another program changed it.

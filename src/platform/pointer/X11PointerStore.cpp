@@ -107,6 +107,8 @@ std::array<std::optional<SettingOutcome>, 4> X11PointerStore::write(const Stored
     char text[256] = {};
     XGetErrorText(display_, trap.error(), text, sizeof text);
     outcome = {PointerOutcome::Failed, std::string("the X server refused the acceleration: ") + text};
+  } else if (precisionIn(read()) != on) {
+    outcome = {PointerOutcome::Failed, "the X server did not keep the acceleration"};
   } else {
     outcome = SettingOutcome{PointerOutcome::Applied};
   }

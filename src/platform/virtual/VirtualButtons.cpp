@@ -26,6 +26,7 @@ std::optional<double> seconds(std::string_view text) {
 
 std::optional<std::vector<ButtonPress>> parseVirtualButtons(std::string_view list, std::string& error) {
   std::vector<ButtonPress> presses;
+  double previous = 0;  // the time given before, compared before it is rounded to milliseconds
   for (const std::string_view item : listItems(list)) {
     const auto bad = [&](const char* why) {
       error = "bad press '" + std::string(item) + "': " + why;
@@ -37,9 +38,9 @@ std::optional<std::vector<ButtonPress>> parseVirtualButtons(std::string_view lis
     if (!word) return bad("expected a status word 0..0xFFFF");
     const auto time = seconds(item.substr(at + 1));
     if (!time) return bad("expected the seconds after BeginCmd, from 0 to 86400");
-    const auto ms = std::llround(*time * 1000);
-    if (!presses.empty() && ms < presses.back().atMs) return bad("earlier than the press before it");
-    presses.push_back({static_cast<std::uint16_t>(*word), ms});
+    if (!presses.empty() && *time < previous) return bad("earlier than the press before it");
+    previous = *time;
+    presses.push_back({static_cast<std::uint16_t>(*word), std::llround(*time * 1000)});
   }
   if (presses.empty()) {
     error = "no presses given (expected WORD@SECONDS, ...)";

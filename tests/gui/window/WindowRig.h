@@ -14,6 +14,7 @@
 #include "core/params/DefaultImages.h"
 #include "support/FakeClock.h"
 #include "support/MessageBoxes.h"
+#include "support/TempFolder.h"
 #include "core/skin/OrgSettings.h"
 #include "gui/app/MainWindow.h"
 #include "platform/virtual/VirtualHidBus.h"
@@ -34,6 +35,7 @@ struct WindowRig {
     WindowSetup setup;
     setup.poll.everyMs = kPollMs;
     setup.inputCapture = std::move(capture);
+    setup.appFolder = files.path().string() + "/";
     window = std::make_unique<MainWindow>(org, DeviceBackend::over(std::move(owned), clock.get()), std::move(setup));
     window->show();
   }
@@ -72,6 +74,9 @@ struct WindowRig {
   }
 
   // Shared with the device thread, which only appends to it.
+  // The program's data folder of this window (unless the settings block's
+  // Path names another): a library or backups never land beside the test.
+  orva::test::TempFolder files;
   std::unique_ptr<orva::test::FakeClock> clock = std::make_unique<orva::test::FakeClock>();
   std::shared_ptr<VirtualMouse> mouse;
   // Owned by the device thread; touch it only while no cycle runs.

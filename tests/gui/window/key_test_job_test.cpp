@@ -94,6 +94,8 @@ TEST(KeyTestJob, ACancelOrTheWindowClosingEndsTheTestOnTheMouse) {
     const auto commands = bus->commands_;
     WindowSetup setup;
     setup.poll.everyMs = WindowRig::kPollMs;
+    orva::test::TempFolder files;
+    setup.appFolder = files.path().string() + "/";
     auto w = std::make_unique<MainWindow>(shippedSettings(), DeviceBackend::over(std::move(bus)), std::move(setup));
     w->startPolling();
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->controller().mouseOpen() && !w->covered(); }, 10000));

@@ -497,6 +497,7 @@ TEST(MainWindowWithMouse, AVirtualMouseThatCannotKeepItsMemoryFailsApply) {
   ASSERT_TRUE(backend) << error;
   WindowSetup setup;
   setup.poll.everyMs = WindowRig::kPollMs;
+  setup.appFolder = folder.path().string() + "/";
   MainWindow w(shippedSettings(), std::move(backend), std::move(setup));
   w.show();
   QSignalSpy finished(&w.controller(), &DeviceController::jobFinished);

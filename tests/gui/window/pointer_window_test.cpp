@@ -14,8 +14,9 @@ namespace orva::gui::test {
 namespace {
 
 struct PointerWindow {
-  explicit PointerWindow(std::optional<std::string> desktopFailure = std::nullopt)
-      : session({10, 1, 6, 10, 500, 3}, {PointerSetting::Speed}, {}, std::move(desktopFailure)),
+  explicit PointerWindow(std::optional<std::string> desktopFailure = std::nullopt,
+                         StoredPointerValues desktopValues = {})
+      : session({10, 1, 6, 10, 500, 3}, {PointerSetting::Speed}, desktopValues, std::move(desktopFailure)),
         fileValues(session.fileValues),
         desktopWrites(session.desktopWrites) {
     source = std::make_unique<PointerSource>(*session.system);
@@ -27,6 +28,7 @@ struct PointerWindow {
     WindowSetup setup;
     setup.poll.everyMs = WindowRig::kPollMs;
     setup.pointer = source.get();
+    setup.appFolder = files.path().string() + "/";
     window = std::make_unique<MainWindow>(shippedSettings(), DeviceBackend::over(std::move(bus), clock.get()),
                                           std::move(setup));
     window->show();
@@ -40,6 +42,7 @@ struct PointerWindow {
   PointerPanel& panel() { return static_cast<AdvancedPage&>(window->page(PageId::Advanced)).pointer(); }
   QString hint() { return window->findChild<QLabel*>("lbl_Content")->text(); }
 
+  orva::test::TempFolder files;  // the data folder
   std::unique_ptr<orva::test::FakeClock> clock = std::make_unique<orva::test::FakeClock>();
   orva::test::FakePointerSession session;
   std::shared_ptr<StoredPointerValues> fileValues;
@@ -67,6 +70,28 @@ TEST(PointerInTheWindow, ShownAgainAfterEveryReadAndWrittenAgainByApply) {
   ASSERT_TRUE(p.waitFor("apply"));
   ASSERT_EQ(p.desktopWrites->size(), 1u);
   EXPECT_EQ(p.desktopWrites->back().MouseSensitivity, 16);
+}
+
+// The desktop's speed is shown and written back to the desktop, but the
+// program's file takes only what the user changed: a desktop that lost its
+// values never overwrites the file.
+TEST(PointerInTheWindow, TheFileKeepsWhatTheUserSet) {
+  PointerWindow p(std::nullopt, StoredPointerValues{2, {}, {}, {}, {}, {}});
+  p.window->startPolling();
+  ASSERT_TRUE(p.waitFor("poll"));
+  MainWindow& w = *p.window;
+  EXPECT_EQ(p.panel().slider(PointerSlider::Speed)->position(), 1) << "the desktop's speed is shown";
+  orva::test::click(w.buttons().button(CommonAction::Apply));
+  ASSERT_TRUE(p.waitFor("apply"));
+  ASSERT_FALSE(p.session.fileWrites->empty());
+  EXPECT_EQ(p.session.fileWrites->back(), StoredPointerValues{}) << "nothing the user did not set";
+  EXPECT_EQ(p.desktopWrites->back().MouseSensitivity, 2);
+
+  p.source->edit([](PointerState& s) { setPointerStep(s, PointerSlider::Wheel, 7); });
+  EXPECT_EQ(p.session.fileWrites->back(), (StoredPointerValues{{}, {}, {}, {}, {}, 7}));
+  orva::test::click(w.buttons().button(CommonAction::Apply));
+  ASSERT_TRUE(p.waitFor("apply"));
+  EXPECT_EQ(p.session.fileWrites->back(), (StoredPointerValues{{}, {}, {}, {}, {}, 7}));
 }
 
 TEST(PointerInTheWindow, ARefusedSettingHasItsOwnLineAndNeverFailsApply) {

@@ -66,6 +66,7 @@ struct ProbeRig {
   explicit ProbeRig(bool plugged = false, std::vector<SettingsSource*> sources = {}) {
     WindowSetup setup;
     setup.sources = std::move(sources);
+    setup.appFolder = files.path().string() + "/";
     setup.pages = windowPages();
     setup.pages.back() = {{PageId::Fire}, [this](PageContext& context, QWidget* parent) {
                              probe = new ProbePage(5, context, parent);
@@ -81,6 +82,7 @@ struct ProbeRig {
     return QTest::qWaitFor([&] { return std::ranges::any_of(spy, [&](const auto& args) { return args.at(0) == name; }); },
                            10000);
   }
+  orva::test::TempFolder files;  // the data folder
   std::unique_ptr<orva::test::FakeClock> clock = std::make_unique<orva::test::FakeClock>();
   ProbePage* probe = nullptr;
   std::unique_ptr<MainWindow> window;

@@ -9,6 +9,7 @@
 #include <map>
 #include <random>
 
+#include "core/macros/MacroName.h"
 #include "integration/cli/cli_fixture.h"
 
 namespace orva::test {
@@ -44,6 +45,9 @@ class BadInput : public CliFixture {
     escaped[0] = 0x00;
     escaped[1] = 0x1B;  // ESC
     dir.write("escape256.bin", escaped);
+    Bytes stop77 = bytesOf(dir / "one.bin");
+    stop77[kMacroNameSize] = 0x77;  // a stop mode the format does not have
+    dir.write("stop77.bin", stop77);
     dir.write("ff256.bin", Bytes(256, 0xFF));
     dir.write("ff25600.bin", Bytes(25600, 0xFF));
     // The program's own library, and loops of links.
@@ -145,18 +149,25 @@ TEST_F(BadInput, IsRefusedWithExitTwoAndChangesNothing) {
       {virtualMouse({"--virtual-buttons", "0x10000@1", "keytest"}), "expected a status word 0..0xFFFF"},
       {virtualMouse({"--virtual-buttons", "0x0001@2,0x0002@1", "keytest"}), "earlier than the press before it"},
       {virtualMouse({"--virtual-buttons", "0x0001@soon", "keytest"}), "expected the seconds after BeginCmd"},
+      {virtualMouse({"--virtual-buttons", "1@0.0004,2@0.0001", "keytest"}), "earlier than the press before it"},
       {virtualMouse({"keytest", "now"}), "keytest takes no arguments"},
       // Backups are numbered from 1, as `backups` lists them.
       {virtualMouse({"restore", "0"}), "restore needs the number N of a backup"},
       {virtualMouse({"restore", "3"}), "there is no backup 3"},
       // The macro library and its files.
       {{"macros", "--library", at("fifo"), "list"}, "not a macro library"},
-      {{"macros", "--library", at("noise25600.bin"), "list"}, "has a damaged name, length or checksum"},
+      {{"macros", "--library", at("noise25600.bin"), "list"}, "has a damaged name, stop mode, length or checksum"},
       {{"macros", "--library", lib(), "import", at("noise256.bin")}, "not a macro export"},
       {{"macros", "--library", lib(), "import", at("escape256.bin")}, "not a macro export"},
       {{"macros", "--library", lib(), "import", at("ff256.bin")}, "not a macro export"},
-      {{"macros", "--library", lib(), "import-all", at("ff25600.bin")}, "has a damaged name, length or checksum"},
-      {{"macros", "--library", at("ff25600.bin"), "list"}, "has a damaged name, length or checksum"},
+      {{"macros", "--library", lib(), "import-all", at("ff25600.bin")}, "has a damaged name, stop mode, length or checksum"},
+      {{"macros", "--library", at("ff25600.bin"), "list"}, "has a damaged name, stop mode, length or checksum"},
+      {{"macros", "--library", lib(), "import", at("stop77.bin")}, "has a damaged name, stop mode, length or checksum"},
+      {{"macros", "--library", at("x.bin"), "list"}, "x.bin: Too many levels of symbolic links"},
+      {{"macros", "--library", at("self.bin"), "new", "Two"}, "Too many levels of symbolic links"},
+      {{"macros", "--library", at("x.bin"), "export-all", at("all.bin")}, "Too many levels of symbolic links"},
+      {{"macros", "--library", lib(), "import", at("y.bin")}, "Too many levels of symbolic links"},
+      {{"macros", "--library", lib(), "import-all", at("self.bin")}, "Too many levels of symbolic links"},
       {{"macros", "--library", lib(), "import-all", at("size0.bin")}, "is 0 bytes long, not 25600"},
       {{"macros", "--library", lib(), "import-all", at("good.bin")}, "is 2048 bytes long, not 25600"},
       {{"macros", "--library", lib(), "import", at("folder")}, "is a folder"},

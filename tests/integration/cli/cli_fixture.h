@@ -32,7 +32,7 @@ class CliFixture : public ::testing::Test {
   CliRun orvactl(const std::vector<std::string>& args) {
     std::ostringstream out, err;
     FakeClock clock;
-    const int exit = cli::runOrvactl(args, out, err, {(dir / "data").string() + "/", &clock});
+    const int exit = cli::runOrvactl(args, out, err, {appFolder, &clock, nullptr, appFolderError});
     return {exit, out.str(), err.str()};
   }
 
@@ -52,6 +52,10 @@ class CliFixture : public ::testing::Test {
   }
 
   TempFolder dir;
+  // The data folder orvactl is given; empty, with the reason, for a run
+  // that has none.
+  std::string appFolder = (dir / "data").string() + "/";
+  std::string appFolderError;
 };
 
 }  // namespace orva::test

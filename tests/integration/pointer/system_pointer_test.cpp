@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 // Before Xlib (through the Xvfb helper), whose macros clash with the program's names.
+#include "platform/pointer/FilePointerStore.h"
 #include "platform/pointer/SystemPointer.h"
 #include "support/ScopedEnv.h"
 #include "integration/pointer/stored_values.h"
@@ -112,6 +113,25 @@ TEST(SystemPointer, EachSettingsOutcomeComesFromTheStoresThatHoldIt) {
       EXPECT_EQ(store->written, std::vector<StoredPointerValues>{values}) << c.what << ": " << store->name();
     }
   }
+}
+
+// A value the desktop holds is read into the settings, and written back to
+// every desktop store, but the program's file takes only what the user set:
+// a desktop that lost its values (GNOME's defaults after a failed save) does
+// not overwrite the file.
+TEST(SystemPointer, TheFileTakesOnlyTheSettingsTheUserSet) {
+  test::TempFolder temp;
+  FilePointerStore(temp.path()).write(StoredPointerValues{4, 1, 6, 10, 900, 7});
+  std::vector<std::unique_ptr<PointerStore>> desktop;
+  desktop.push_back(std::make_unique<FakeStore>("GNOME", kGnomeApplies, StoredPointerValues{10, 0, 0, 0, 400, none}));
+  auto* gnome = static_cast<FakeStore*>(desktop.back().get());
+  SystemPointer pointer(std::make_unique<FilePointerStore>(temp.path()), std::move(desktop));
+  StoredPointerValues values = pointer.read();
+  values.WheelScrollLines = 3;  // the user's change
+  const PointerWrite written = pointer.write(values, PointerSettingSet{false, false, false, true});
+  EXPECT_EQ(written.settings, (PointerOutcomes{kApplied, kApplied, kApplied, kKept}));
+  EXPECT_EQ(gnome->written, std::vector<StoredPointerValues>{values});
+  EXPECT_EQ(FilePointerStore(temp.path()).read(), (StoredPointerValues{4, 1, 6, 10, 900, 3}));
 }
 
 TEST(SystemPointer, TheDesktopsValuesWinARead) {

@@ -77,7 +77,7 @@ class MacroFiles : public LibraryFolder {
         {"one byte short", bytes(Bytes(25599, 0)), " is 25599 bytes long, not 25600"},
         {"one byte over", bytes(Bytes(25601, 0)), " is 25601 bytes long, not 25600"},
         {"100 MB, only partly read", sparse(100u << 20), " is 104857600 bytes long, not 25600"},
-        {"random bytes", bytes(randomBytes(25600)), " has a damaged name, length or checksum"},
+        {"random bytes", bytes(randomBytes(25600)), " has a damaged name, stop mode, length or checksum"},
         {"a length past its record", bytes(libraryWith(1, 33, 223)), "record 2 of "},
         {"a lone surrogate in a name", bytes(libraryWith(99, 0, 0xDC)), "record 100 of "},
         {"a folder", makeFolder, " is a folder, not a file"},
@@ -166,8 +166,8 @@ TEST_F(MacroFiles, ImportOneTakesOnlyOneNamedRecord) {
       {"a whole library", bytes(macroFile({"one"})), " is 25600 bytes long, not 256"},
       {"no name", bytes([&] { Bytes b = one; std::fill_n(b.begin(), kMacroNameSize, 0); return b; }()),
        " holds a macro without a name"},
-      {"a high surrogate without its partner", bytes(changed(2, 0xD8)), " has a damaged name, length or checksum"},
-      {"a length past the record", bytes(changed(33, 0xF0)), " has a damaged name, length or checksum"},
+      {"a high surrogate without its partner", bytes(changed(2, 0xD8)), " has a damaged name, stop mode, length or checksum"},
+      {"a length past the record", bytes(changed(33, 0xF0)), " has a damaged name, stop mode, length or checksum"},
   };
   for (const FileRow& row : rows) {
     SCOPED_TRACE(row.label);
