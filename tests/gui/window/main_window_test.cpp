@@ -147,6 +147,32 @@ TEST(MainWindowWithoutMouse, TheMacroPageOpensWhileApplyAndOtherPagesStillRefuse
   WindowRig::closeMessages();
 }
 
+// A mouse lost while the macro page is shown leaves that page open and
+// uncovered, the macro being edited in reach; the no-device state holds.
+TEST(MainWindowWithMouse, AMouseLostOnTheMacroPageLeavesItOpen) {
+  orva::test::TempFolder folder;
+  OrgSettings org = shippedSettings();
+  org.Path = folder.path().string() + "/";
+  WindowRig rig(true, org);
+  ASSERT_TRUE(rig.firstPoll());
+  MainWindow& w = *rig.window;
+  click(pageButton(w, PageId::Macro));
+  QTRY_COMPARE_WITH_TIMEOUT(w.currentPage(), PageId::Macro, 2000);
+  VirtualFaults gone;
+  gone.unplugAfter = 0;
+  rig.mouse->setFaults(gone);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w.NoDeviceState(); }, 10000));
+  QTRY_COMPARE_WITH_TIMEOUT(WindowRig::messageTexts(), QStringList{kDeviceLost}, 2000);
+  WindowRig::closeMessages();
+  EXPECT_EQ(w.currentPage(), PageId::Macro);
+  EXPECT_TRUE(w.page(PageId::Macro).isVisible());
+  EXPECT_FALSE(w.covered());
+  // Profile 1 leads back to the covered no-device page.
+  click(pageButton(w, PageId::Profile1));
+  QTRY_COMPARE_WITH_TIMEOUT(w.currentPage(), PageId::Profile1, 2000);
+  EXPECT_TRUE(w.covered());
+}
+
 // A read that repairs a section never does so silently.
 TEST(MainWindowWithMouse, AReadThatRepairsASectionSaysWhichSettingsAreDefaults) {
   VirtualMouse::Memory memory = *builtInDefaultImage(1);
