@@ -7,7 +7,8 @@ namespace orva {
 LedKindControls ledKindControls(LedType kind) {
   switch (kind) {
     case LedType::MCULED:
-      return {.leftDpiPair = true, .streamerModes = true, .streamerBars = true, .colourSwatches = true};
+      return {.leftDpiPair = true, .streamerModes = true, .streamerBars = true, .brightnessPair = true,
+              .colourSwatches = true};
     case LedType::RBLED: return {.leftDpiPair = true, .twoColourModes = true};
     case LedType::SyncLED:
     case LedType::BreLED: return {};

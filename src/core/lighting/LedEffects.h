@@ -29,6 +29,7 @@ struct LedKindControls {
   bool streamerModes = false;    // the seven streamer mode pictures
   bool twoColourModes = false;   // the seven two-colour mode pictures
   bool streamerBars = false;     // LED-count bar, speed bar and speed slider
+  bool brightnessPair = false;   // the streamer's full or half brightness
   bool colourSwatches = false;   // the DPI levels' colours
   bool operator==(const LedKindControls&) const = default;
 };

@@ -29,6 +29,9 @@ constexpr int kSliderThumbWidth = 25;
 constexpr int kTickOffsetX = 4;
 constexpr int kTickOffsetY = 26;
 constexpr int kDelayPanelWidth = 207;
+// New Macro and Delete Macro side by side under the library's list, as
+// wide as it together.
+constexpr int kLibraryButtonWidth = 106;
 constexpr int kDelayPanelHeight = 162;
 constexpr int kDialogEditHeight = 22;
 constexpr int kLedCountCells = 10;
@@ -208,15 +211,17 @@ std::vector<Row> ledRows(bool twoColour) {
       label("lbl_MCPI_Status", "MCPI_Status_Lable", "Str816"),
       label("lbl_B4CPIOn", "MCPI_On_Lable", "Str813"),
       label("lbl_B4CPIOff", "MCPI_Off_Lable", "Str814"),
+      // The brightness heading and its "ALL" / "Half" captions name the
+      // streamer's brightness pair; the key-mode pair has click areas only.
       choice("Img_SaveKeyMode", "SaveKeyMode", true),
+      clickArea("lbl_SaveKeyMode", "SaveKeyMode", -4, -2, 19, 19),
       choice("Img_NoSaveKeyMode", "NoSaveKeyMode", false),
+      clickArea("lbl_NoSaveKeyMode", "NoSaveKeyMode", -4, -2, 19, 19),
       label("lbl_Led_Light", "LED_Light_Status_Lable", "Str817"),
-      label("lbl_SaveKeyMode", "LED_Light_All_Lable", "Str818"),
-      label("lbl_NoSaveKeyMode", "LED_Light_Half_Lable", "Str819"),
       choice("Img_MCULED3Control", "LED3Control", true),
-      clickArea("lbl_MCULED3Control", "LED3Control", -4, -2, 19, 19),
+      label("lbl_MCULED3Control", "LED_Light_All_Lable", "Str818"),
       choice("Img_MCULED6Control", "LED6Control", false),
-      clickArea("lbl_MCULED6Control", "LED6Control", -4, -2, 19, 19),
+      label("lbl_MCULED6Control", "LED_Light_Half_Lable", "Str819"),
       label("lbl_Led_Mode", "LED_Mode_Lable", "Str820"),
       // Mode pictures and their captions; both kinds share the captions' places.
       Row{.name = twoColour ? "Img_RBLEDMode#" : "Img_MCULEDMode#",
@@ -260,12 +265,14 @@ std::vector<Row> macroRows(bool inserting) {
           .fillStem = "Color_F_LBack", .widthKey = "PCMacroName_W", .heightKey = "PCMacroName_H"},
       Row{.name = "LB_macro", .stem = "MacroContent", .kind = List,
           .fillStem = "Color_F_LBack", .widthKey = "MacroContent_W", .heightKey = "PCMacroName_H"},
-      Row{.name = "Img_New", .stem = "BtnNew", .kind = Button, .picture = "MacroS_01",
-          .caption = "Str432", .font = kFontF},
+      sized(Row{.name = "Img_New", .stem = "BtnNew", .kind = Button, .picture = "MacroS_01",
+                .caption = "Str432", .font = kFontF},
+            kLibraryButtonWidth),
       Row{.name = "Img_Start", .stem = "BtnStart", .kind = Button, .picture = "MacroS_03",
           .caption = "Str400", .font = kFontF},
-      Row{.name = "Img_Delete", .stem = "BtnDelete", .kind = Button, .picture = "MacroS_01",
-          .caption = "Str860", .font = kFontF},
+      sized(Row{.name = "Img_Delete", .stem = "BtnDelete", .kind = Button, .picture = "MacroS_01",
+                .caption = "Str860", .font = kFontF},
+            kLibraryButtonWidth),
       label("lbl_Marco_List", "Marco_List_Lable", "Str835", true),
       label("lbl_Marco_Content", "Marco_Content_Lable", "Str836", true),
   };

@@ -31,11 +31,14 @@ namespace {
 
 // A clicked kind-A button shows its pressed picture this long before it works.
 constexpr int kPressedFeedbackMs = 110;
-constexpr QPoint kHintLine(24, 631);
-constexpr int kHintWidth = 372;
+// The hint line: two lines across the band between the page buttons and
+// the pages' frame, as wide as the frame.
+constexpr QRect kHintLine(24, 100, 982, 28);
 constexpr int kHintLineHeight = 14;
-// Beside a page that covers the window the hint line ends this far before
-// the page's picture, and may take four lines above its usual place.
+// Beside a page that covers the window (the page buttons too) it stands at
+// the window's bottom left, ends this far before the page's picture, and
+// may take four lines.
+constexpr QPoint kCoveredHintBottomLeft(24, 659);
 constexpr int kHintGap = 6;
 constexpr int kCoveredHintLines = 4;
 constexpr int kPrepareAfterMs = 300;
@@ -100,7 +103,6 @@ MainWindow::MainWindow(const OrgSettings& org, std::unique_ptr<DeviceBackend> ba
   lbl_Content_ = new QLabel(this);
   lbl_Content_->setObjectName("lbl_Content");
   lbl_Content_->setStyleSheet("color: #8a93a0; font-size: 8pt;");
-  // Left of the web button's panel, two lines at most.
   lbl_Content_->setWordWrap(true);
   lbl_Content_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
@@ -212,6 +214,12 @@ void MainWindow::openWeb() {
 // ---------------------------------------------------------------- pages
 
 void MainWindow::pageButtonClicked(PageId page) {
+  if (!commands_->mouseOpen() && !inCycle() && opensWithoutMouse(page)) {
+    HideAllMenu();
+    showPage(page);
+    cover(needsMouse(page));
+    return;
+  }
   if (!deviceGate()) return;
   if (NoDeviceState_) return;
   HideAllMenu();
@@ -239,6 +247,22 @@ WindowPage* MainWindow::pageWidget(PageId page) const {
   return pages_.front();
 }
 
+bool MainWindow::needsMouse(PageId page) const {
+  for (const PageRow& row : pageTable_) {
+    if (std::ranges::find(row.pages, page) != row.pages.end()) return row.needsMouse;
+  }
+  return true;
+}
+
+bool MainWindow::opensWithoutMouse(PageId page) const {
+  const PageId home = pageTable_.front().pages.front();
+  return !needsMouse(page) || (page == home && !needsMouse(current_));
+}
+
+WindowPage* MainWindow::shownPage() const {
+  return NoDeviceState_ && needsMouse(current_) ? pages_.front() : pageWidget(current_);
+}
+
 void MainWindow::showGroup(WindowPage* shown) {
   for (WindowPage* page : pages_) {
     if (page == shown) page->loadPicture(LanguageIndex_);
@@ -248,13 +272,13 @@ void MainWindow::showGroup(WindowPage* shown) {
   const bool covering = shown->coversCommonButtons();
   buttons_->setCoveredByPage(covering);
   if (covering) {
-    const int width = std::min(kHintWidth, shown->picturePosition().x() - kHintGap - kHintLine.x());
+    const int width = shown->picturePosition().x() - kHintGap - kCoveredHintBottomLeft.x();
     const int height = kCoveredHintLines * kHintLineHeight;
-    lbl_Content_->setGeometry(kHintLine.x(), kHintLine.y() + 2 * kHintLineHeight - height, width, height);
+    lbl_Content_->setGeometry(kCoveredHintBottomLeft.x(), kCoveredHintBottomLeft.y() - height, width, height);
     lbl_Content_->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
   } else {
-    lbl_Content_->setGeometry(kHintLine.x(), kHintLine.y(), kHintWidth, 2 * kHintLineHeight);
-    lbl_Content_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lbl_Content_->setGeometry(kHintLine);
+    lbl_Content_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   }
   cover_->raise();
   lbl_Content_->raise();
@@ -285,11 +309,12 @@ void MainWindow::RefreshErrorAP() {
   InitNoDevice(defaults);
   document_.showNoDevice(defaults);
   NoDeviceState_ = true;
-  showPage(pageTable_.front().pages.front());
+  // A page that needs no mouse stays (a macro being edited when the mouse goes).
+  if (needsMouse(current_)) showPage(pageTable_.front().pages.front());
 }
 
 void MainWindow::RefreshAPPage() {
-  showGroup(NoDeviceState_ ? pages_.front() : pageWidget(current_));
+  showGroup(shownPage());
 }
 
 void MainWindow::documentChanged() {
@@ -389,7 +414,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-  const WindowPage* page = NoDeviceState_ ? pages_.front() : pageWidget(current_);
+  const WindowPage* page = shownPage();
   if (!page->childAt(page->mapFrom(this, at))) return false;  // the background: the window is dragged
   HideAllMenu();
   deviceGate();
@@ -445,7 +470,7 @@ void MainWindow::DeviceLost(const std::string& accessPath) {
   commands_->lost();
   showHint();
   RefreshErrorAP();
-  cover(true);
+  cover(needsMouse(current_));
   QString detail;
   if (!accessPath.empty()) detail = QString::fromStdString(accessDeniedHint(accessPath));
   QString text = QString::fromStdString(texts_.text("Str100")) + "\n\n" + QString::fromStdString(texts_.text("Str101"));

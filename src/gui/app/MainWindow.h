@@ -98,6 +98,13 @@ class MainWindow : public QWidget, private DeviceView, private PageContext, priv
   void showPage(PageId page);
   void showGroup(WindowPage* shown);
   WindowPage* pageWidget(PageId page) const;
+  bool needsMouse(PageId page) const;
+  // Without a mouse a page button opens a page that needs none, and such a
+  // page's way back is the no-device page, covered.
+  bool opensWithoutMouse(PageId page) const;
+  // The page the window shows: without a read of the mouse, the no-device
+  // page unless the current page needs no mouse.
+  WindowPage* shownPage() const;
   void RefreshErrorAP();
   void RefreshAPPage();
   void ApplySkin(int language);

@@ -15,7 +15,8 @@ std::vector<PageRow> windowPages() {
       {{PageId::Advanced},
        [](PageContext& context, QWidget* parent) { return new AdvancedPage(context, parent); }},
       {{PageId::Led}, [](PageContext& context, QWidget* parent) { return new LedPage(context, parent); }},
-      {{PageId::Macro}, [](PageContext& context, QWidget* parent) { return new MacroPage(context, parent); }},
+      {{PageId::Macro}, [](PageContext& context, QWidget* parent) { return new MacroPage(context, parent); },
+       /*needsMouse=*/false},
       {{PageId::Fire}, [](PageContext& context, QWidget* parent) { return new FirePage(context, parent); }},
   };
 }

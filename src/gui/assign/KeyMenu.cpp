@@ -85,6 +85,7 @@ KeyMenu::KeyMenu(const SpecialMenuLayout& special, QWidget* page)
   macroList_->setObjectName("LB_Name");
   macroList_->setMouseTracking(true);
   macroList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  macroList_->setItemDelegate(macroRows_ = new MacroMenuDelegate(macroList_));
   macroList_->hide();
   build(special);
   for (MenuPanel* panel : panels()) {
@@ -141,14 +142,9 @@ void KeyMenu::applyLayout(const LayoutFile& layout) {
   }
   for (MenuPanel* p : panels()) p->setStyle(font, colours);
   macroList_->setFont(font);
-  macroItemHeight_ = QFontMetrics(font).height() + 4;
-  macroList_->setStyleSheet(
-      QString("QListWidget { background: %1; color: %2; border: 1px solid %3; outline: 0; }"
-              "QListWidget::item { height: %6px; padding-left: 4px; }"
-              "QListWidget::item:hover, QListWidget::item:selected { background: %4; color: %5; }")
-          .arg(colours.back.name(), colours.text.name(), colours.border.name(), colours.hoverBack.name(),
-               colours.hoverText.name())
-          .arg(macroItemHeight_));
+  macroRows_->setLook(colours, kEntryStep);
+  macroList_->setStyleSheet(QString("QListWidget { background: %1; border: 1px solid %2; outline: 0; }")
+                                .arg(colours.back.name(), colours.border.name()));
 }
 
 void KeyMenu::applyTexts(const LanguageTable& texts) {
@@ -159,6 +155,7 @@ void KeyMenu::applyTexts(const LanguageTable& texts) {
     p->setFont(QFont(QString::fromStdString(texts.fontName()), p->font().pointSize()));
   }
   macroList_->setFont(QFont(QString::fromStdString(texts.fontName()), macroList_->font().pointSize()));
+  macroRows_->setMark(QString::fromStdString(texts.text(strKey(200))));
 }
 
 void KeyMenu::setMainHeight(int height) {
@@ -281,8 +278,11 @@ void KeyMenu::entered(MenuPanel* panel, int index) {
     hideSubMenus();
     if (!opensSubMenu(tag)) return;
     if (tag == kTagMacro) {
-      const int rows = std::min(macroList_->count(), kMacroRowsShown);
-      macroList_->resize(otherWidth_, std::max(rows, 1) * macroItemHeight_ + kPanelExtra * 2);
+      int height = kPanelExtra * 2;
+      for (int row = 0; row < std::min(macroList_->count(), kMacroRowsShown); ++row) {
+        height += macroList_->sizeHintForRow(row);
+      }
+      macroList_->resize(otherWidth_, height);
     }
     showSubMenu(main_, index, subMenuOf(main_, tag));
     return;

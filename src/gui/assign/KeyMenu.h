@@ -18,6 +18,7 @@
 #include "core/skin/KeyMenuOrder.h"
 #include "core/skin/LanguageTable.h"
 #include "core/skin/LayoutFile.h"
+#include "gui/assign/MacroMenuDelegate.h"
 #include "gui/assign/MenuPanel.h"
 
 class QListWidget;
@@ -110,12 +111,12 @@ class KeyMenu : public QObject {
   MenuPanel* main_;
   std::array<MenuPanel*, 6> subs_{};  // by tag 1..6
   QListWidget* macroList_;
+  MacroMenuDelegate* macroRows_ = nullptr;
   int mainWidth_ = 210;
   int specialWidth_ = 164;
   int otherWidth_ = 164;
   int mainHeight_ = 165;
   int specialHeight_ = 2;
-  int macroItemHeight_ = 20;
 };
 
 }  // namespace orva::gui

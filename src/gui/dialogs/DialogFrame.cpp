@@ -6,9 +6,11 @@
 #include <QLineEdit>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/skin/Languages.h"
 #include "core/skin/LayoutFile.h"
@@ -114,9 +116,15 @@ DialogFrame::DialogFrame(DialogKind kind, int languageIndex, QWidget* mainWindow
   }
   applyLayoutAndLanguage(languageIndex);
 
-  QWidget* previous = field_;
+  // Tab walks the modifier boxes in the order they stand, row by row, left
+  // to right, whatever the order of their bits.
+  std::vector<QCheckBox*> boxes;
   for (QCheckBox* box : modifiers_) {
-    if (!box) continue;
+    if (box) boxes.push_back(box);
+  }
+  std::ranges::stable_sort(boxes, {}, [](const QCheckBox* box) { return std::pair(box->y(), box->x()); });
+  QWidget* previous = field_;
+  for (QCheckBox* box : boxes) {
     setTabOrder(previous, box);
     previous = box;
   }

@@ -2,10 +2,12 @@
 // A label that reports a left click (the check images and option captions
 // of the pages). A focusable one also reports Space and Enter, and shows a
 // dotted frame while the keyboard has it there, so the page works from the
-// keyboard.
+// keyboard; where a page listens, it reports the arrows too (a step within
+// a radio group).
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -22,6 +24,8 @@ class ClickLabel : public QLabel {
 
  signals:
   void clicked();
+  // Left or Up: −1, Right or Down: +1.
+  void arrowed(int step);
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override {
@@ -33,6 +37,11 @@ class ClickLabel : public QLabel {
       emit clicked();
       return;
     }
+    const int step = arrowStep(event->key());
+    if (step != 0 && isSignalConnected(QMetaMethod::fromSignal(&ClickLabel::arrowed))) {
+      emit arrowed(step);
+      return;
+    }
     QLabel::keyPressEvent(event);
   }
   void paintEvent(QPaintEvent* event) override {
@@ -41,6 +50,12 @@ class ClickLabel : public QLabel {
   }
 
  private:
+  static int arrowStep(int key) {
+    if (key == Qt::Key_Left || key == Qt::Key_Up) return -1;
+    if (key == Qt::Key_Right || key == Qt::Key_Down) return 1;
+    return 0;
+  }
+
   FocusFrame focusFrame_{this};
 };
 

@@ -17,11 +17,12 @@ class FocusFrame : public QObject {
  public:
   explicit FocusFrame(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
 
-  void paint() const {
+  // `inset`: pixels inside the control's edge (clear of a drawn border).
+  void paint(int inset = 0) const {
     if (!shown_ || !widget_->hasFocus()) return;
     QPainter painter(widget_);
     painter.setPen(QPen(widget_->palette().color(QPalette::Highlight), 1, Qt::DotLine));
-    painter.drawRect(widget_->rect().adjusted(0, 0, -1, -1));
+    painter.drawRect(widget_->rect().adjusted(inset, inset, -1 - inset, -1 - inset));
   }
 
  protected:

@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <variant>
 #include <vector>
@@ -230,13 +231,20 @@ TEST_F(AssemblyKeyDialogTest, TabWalksFromTheFieldAndCapturesNothing) {
     QTest::keyClick(frame->focusWidget(), key, held);
   };
   run({Key{Qt::Key_A}});
-  for (QWidget* next : {static_cast<QWidget*>(dialog->reservedKeys()->button(kVkEscape)),
-                        static_cast<QWidget*>(dialog->reservedKeys()->button(kVkTab)),
-                        static_cast<QWidget*>(frame->modifierBox(Modifier::Ctrl))}) {
+  // The boxes in the order they stand: Alt, Ctrl, Shift, Win.
+  const QWidget* walk[] = {dialog->reservedKeys()->button(kVkEscape), dialog->reservedKeys()->button(kVkTab),
+                           frame->modifierBox(Modifier::Alt),         frame->modifierBox(Modifier::Ctrl),
+                           frame->modifierBox(Modifier::Shift),       frame->modifierBox(Modifier::Win)};
+  for (const QWidget* next : walk) {
     press(Qt::Key_Tab);
-    EXPECT_EQ(frame->focusWidget(), next);
+    EXPECT_EQ(frame->focusWidget(), next) << frame->focusWidget()->objectName().toStdString();
   }
-  for (int i = 0; i < 3; ++i) press(Qt::Key_Backtab, Qt::ShiftModifier);
+  // That is the order they read, left to right on one row.
+  for (std::size_t i = 3; i < std::size(walk); ++i) {
+    EXPECT_EQ(walk[i]->y(), walk[2]->y());
+    EXPECT_GT(walk[i]->x(), walk[i - 1]->x()) << walk[i]->objectName().toStdString();
+  }
+  for (std::size_t i = 0; i < std::size(walk); ++i) press(Qt::Key_Backtab, Qt::ShiftModifier);
   EXPECT_EQ(frame->focusWidget(), frame->field());
   EXPECT_EQ(frame->field()->text().toStdString(), "A");
   // Space on the Tab button captures Tab, and the field has the keys again.

@@ -275,6 +275,24 @@ TEST_F(Advanced, KeyboardReachesTheSlidersAndTheChecks) {
   EXPECT_EQ(byte(9), 11);
 }
 
+// The count box shows the dotted frame while the keyboard has it, so the
+// count that Down changes is seen changing; a mouse user never sees it.
+TEST_F(Advanced, TheCountBoxIsFramedWhileTheKeyboardHasIt) {
+  rig.page->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(rig.page.get()));
+  auto* box = rig.find<QComboBox>("cbb_DPICount");
+  const QImage unfocused = box->grab().toImage();
+  box->setFocus(Qt::MouseFocusReason);
+  EXPECT_EQ(box->grab().toImage(), unfocused);
+  box->clearFocus();
+  box->setFocus(Qt::TabFocusReason);
+  const QImage framed = box->grab().toImage();
+  EXPECT_NE(framed, unfocused);
+  QTest::keyClick(box, Qt::Key_Down);
+  EXPECT_EQ(byte(2), 7);
+  EXPECT_EQ(box->currentText(), "7");
+}
+
 TEST_F(Advanced, LanguageThreeCaptionsEveryControl) {
   rig.show(3, test::layoutWith(3, {{"DPI_Count_Visible", 0}}));
   setCount(4);

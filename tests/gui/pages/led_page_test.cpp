@@ -45,13 +45,12 @@ void readKind(Rig& rig, LedType kind) {
   rig.document.takeRead(readImage([kind](Image& image) { setKind(image, kind); }));
 }
 
-// The shipped layout with the choices it keeps out of reach brought into
-// view: light on/off and the brightness pair.
+// The shipped layout with the choice it keeps out of reach brought into
+// view: light on/off.
 LayoutFile everyChoiceInView() {
-  return layoutWith(1, {{"LEDOn_X", 416},       {"LEDOn_Y", 400},       {"LEDOff_X", 516},
-                        {"LEDOff_Y", 400},      {"LED_On_Lable_X", 438}, {"LED_On_Lable_Y", 400},
-                        {"LED_Off_Lable_X", 538}, {"LED_Off_Lable_Y", 400}, {"LED3Control_X", 416},
-                        {"LED3Control_Y", 440}, {"LED6Control_X", 516}, {"LED6Control_Y", 440}});
+  return layoutWith(1, {{"LEDOn_X", 416},         {"LEDOn_Y", 400},         {"LEDOff_X", 516},
+                        {"LEDOff_Y", 400},        {"LED_On_Lable_X", 438},  {"LED_On_Lable_Y", 400},
+                        {"LED_Off_Lable_X", 538}, {"LED_Off_Lable_Y", 400}});
 }
 
 bool shown(Rig& rig, const char* name) {
@@ -69,12 +68,17 @@ TEST(LedPage, EachKindShowsItsControls) {
       {"Img_RBLEDMode1", "0100"},      {"lbl_RBLEDMode7", "0100"},    {"Img_MCULEDNum_1", "1000"},
       {"lbl_MCULEDNum_10", "1000"},    {"slider_Breath_Speed", "1000"}, {"lbl_LED_Effect_Setting", "1000"},
       {"lbl_LED_Effect_Slow", "1000"}, {"lbl_LED_Effect_Fast", "1000"},
+      // The streamer's brightness under the brightness heading.
+      {"lbl_Led_Light", "1000"},       {"Img_MCULED3Control", "1000"}, {"lbl_MCULED6Control", "1000"},
       // Always offered where the layout puts them in view.
-      {"Img_B4CPIOn", "1111"},         {"lbl_MCPI_Status", "1111"},   {"lbl_NoSaveKeyMode", "1111"},
+      {"Img_B4CPIOn", "1111"},         {"lbl_MCPI_Status", "1111"},
       // Out of reach in the shipped layouts, whatever the kind.
-      {"Img_LEDOn", "0000"},           {"lbl_LEDOff", "0000"},        {"Img_MCULED3Control", "0000"},
-      {"lbl_MCULED6Control", "0000"},  {"Img_MCULEDStep_1", "0000"},  {"lbl_MCULEDStep_8", "0000"},
+      {"Img_LEDOn", "0000"},           {"lbl_LEDOff", "0000"},
+      {"Img_MCULEDStep_1", "0000"},    {"lbl_MCULEDStep_8", "0000"},
   };
+  // The key-mode pair is not the page's.
+  EXPECT_EQ(rig.find("Img_SaveKeyMode"), nullptr);
+  EXPECT_EQ(rig.find("lbl_NoSaveKeyMode"), nullptr);
   const LedType kinds[] = {LedType::MCULED, LedType::RBLED, LedType::SyncLED, LedType::BreLED};
   for (int k = 0; k < 4; ++k) {
     readKind(rig, kinds[k]);
@@ -131,9 +135,11 @@ INSTANTIATE_TEST_SUITE_P(
         ClickCase{"TwoColourCaptionTwo", LedType::RBLED, {"lbl_RBLEDMode2"}, -1, {{50, 0x02}}},
         ClickCase{"LeftDpiOffByItsCaption", LedType::MCULED, {"lbl_LCPIOff"}, -1, {{0, 0x10}}},
         ClickCase{"MiddleDpiOnByItsPicture", LedType::MCULED, {"Img_B4CPIOn"}, -1, {{0, 0x15}}},
-        // Synchronous: bit 7 of byte 0 set besides bit 3.
-        ClickCase{"KeyModeNotSaved", LedType::SyncLED, {"lbl_NoSaveKeyMode"}, -1, {{0, 0x9C}}},
-        ClickCase{"HalfBrightnessByTheClickArea", LedType::MCULED, {"lbl_MCULED6Control"}, -1, {{3, 0x30}}},
+        // The brightness pair is the streamer's (byte 3 bit 3), never the
+        // key mode (byte 0 bit 3).
+        ClickCase{"HalfBrightnessByItsCaption", LedType::MCULED, {"lbl_MCULED6Control"}, -1, {{3, 0x30}, {0, 0x14}}},
+        ClickCase{"FullBrightnessAgainByItsPicture", LedType::MCULED, {"lbl_MCULED6Control", "Img_MCULED3Control"},
+                  -1, {{3, 0x38}, {0, 0x14}}},
         ClickCase{"LightBackOn", LedType::MCULED, {"Img_LEDOff", "lbl_LEDOn"}, -1, {{50, 0x44}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -243,6 +249,37 @@ TEST(LedPage, KeyboardReachesEachChoiceOnceAndChooses) {
   EXPECT_EQ(rig.document.params().model.edt_MCULEDCrtStep, 6);
   QTest::keyClick(slider, Qt::Key_End);
   EXPECT_EQ(rig.document.params().model.edt_MCULEDCrtStep, 0);
+}
+
+// The arrows move within a radio group, round its ends, and choose as
+// they go; they never leave the group.
+TEST(LedPage, ArrowsMoveWithinARadioGroupAndChoose) {
+  struct Case {
+    const char* from;
+    Qt::Key key;
+    const char* to;
+    const char* picture;  // what the picture of the choice reached shows
+  };
+  const Case cases[] = {
+      {"lbl_LCPIOn", Qt::Key_Right, "lbl_LCPIOff", "Img_LCPIOff"},
+      {"lbl_LCPIOff", Qt::Key_Left, "lbl_LCPIOn", "Img_LCPIOn"},
+      {"lbl_LCPIOff", Qt::Key_Down, "lbl_LCPIOn", "Img_LCPIOn"},
+      {"lbl_MCULED3Control", Qt::Key_Down, "lbl_MCULED6Control", "Img_MCULED6Control"},
+      {"lbl_MCULEDMode4", Qt::Key_Down, "lbl_MCULEDMode5", "Img_MCULEDMode5"},
+      {"lbl_MCULEDMode1", Qt::Key_Up, "lbl_MCULEDMode7", "Img_MCULEDMode7"},
+      {"Img_MCULEDNum_10", Qt::Key_Right, "Img_MCULEDNum_1", "Img_MCULEDNum_1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.from);
+    Rig rig;
+    rig.page->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(rig.page.get()));
+    rig.find(c.from)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(rig.find(c.from), c.key);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), c.to);
+    EXPECT_TRUE(rig.page->picture(c.picture).endsWith("_E")) << rig.page->picture(c.picture).toStdString();
+  }
 }
 
 }  // namespace

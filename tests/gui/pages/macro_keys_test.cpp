@@ -74,6 +74,29 @@ TEST(MacroPageKeys, PopUpsOpenWalkAndChooseFromTheKeyboard) {
   }
 }
 
+// Under X11 the Menu key comes first as a keyboard context-menu request at
+// the pointer, then as the key: the pop-up opens at the current entry.
+TEST(MacroPageKeys, TheMenuKeyOpensThePopUpAtTheEntryNotAtThePointer) {
+  for (const bool library : {true, false}) {
+    SCOPED_TRACE(library ? "library" : "events");
+    KeysRig rig;
+    QListWidget& list = library ? rig.page->library().list() : rig.page->events().list();
+    MacroPopup& popup = library ? rig.page->library().popup() : rig.page->events().popup();
+    list.setFocus();
+    list.setCurrentRow(0);
+    const QPoint pointer(list.viewport()->width() - 4, list.viewport()->height() - 4);
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, pointer, list.viewport()->mapToGlobal(pointer));
+    QApplication::sendEvent(QApplication::focusWidget(), &request);
+    rig.key(QApplication::focusWidget(), Qt::Key_Menu);
+    ASSERT_TRUE(popup.isOpen());
+    const QPoint entry =
+        list.viewport()->mapTo(popup.panel().parentWidget(), list.visualItemRect(list.item(0)).bottomLeft());
+    EXPECT_NEAR(popup.panel().y(), entry.y(), 2);
+    EXPECT_LT(popup.panel().x(), list.viewport()->mapTo(popup.panel().parentWidget(), pointer).x() - 50);
+    EXPECT_EQ(popup.panel().highlighted(), 0);
+  }
+}
+
 TEST(MacroPageKeys, EscapeClosesAPopUpAndGivesTheFocusBack) {
   KeysRig rig;
   QListWidget& list = rig.page->events().list();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFileDialog>
+#include <QListWidget>
 
 #include "WindowRig.h"
 #include "core/io/FileIo.h"
@@ -94,6 +95,82 @@ TEST(MainWindowWithoutMouse, TheCoverShowsAndAClickOnAControlSaysWhy) {
   // The cover speaks the window's language.
   w.Btn_LangClick(2);
   EXPECT_EQ(cover->caption(), QString::fromUtf8("Мышь не подключена"));
+}
+
+// The macro library needs no mouse: its page opens uncovered and its list
+// takes clicks, while Apply and the pages that need a mouse still say why
+// not; the profile button leads back to the covered no-device page.
+TEST(MainWindowWithoutMouse, TheMacroPageOpensWhileApplyAndOtherPagesStillRefuse) {
+  orva::test::TempFolder folder;
+  OrgSettings org = shippedSettings();
+  org.Path = folder.path().string() + "/";
+  WindowRig rig(false, org);
+  ASSERT_TRUE(rig.firstPoll());
+  WindowRig::closeMessages();
+  MainWindow& w = *rig.window;
+  auto& page = static_cast<MacroPage&>(w.page(PageId::Macro));
+  ASSERT_TRUE(page.session().library().newMacro("Offline").ok());
+  page.showDocument();
+
+  click(pageButton(w, PageId::Macro));
+  QApplication::processEvents();
+  EXPECT_TRUE(WindowRig::messages().isEmpty());
+  EXPECT_EQ(w.currentPage(), PageId::Macro);
+  EXPECT_FALSE(w.covered());
+  QListWidget& list = page.library().list();
+  EXPECT_EQ(w.childAt(list.mapTo(&w, list.rect().center()))->parentWidget(), &list);  // the viewport, no cover
+  // A language switch keeps it.
+  w.Btn_LangClick(3);
+  EXPECT_TRUE(page.isVisible());
+  EXPECT_FALSE(w.covered());
+  w.Btn_LangClick(1);
+
+  for (SkinnedButton* button : {pageButton(w, CommonAction::Apply), pageButton(w, PageId::Led)}) {
+    SCOPED_TRACE(button->objectName().toStdString());
+    click(button);
+    QTRY_COMPARE_WITH_TIMEOUT(WindowRig::messageTexts().size(), 1, 2000);
+    EXPECT_TRUE(WindowRig::messageTexts().front().startsWith(kNoDevice));
+    WindowRig::closeMessages();
+    EXPECT_EQ(w.currentPage(), PageId::Macro);
+  }
+
+  // Back to the no-device page, where assigning a button still says why not.
+  click(pageButton(w, PageId::Profile1));
+  QApplication::processEvents();
+  EXPECT_TRUE(WindowRig::messages().isEmpty());
+  EXPECT_EQ(w.currentPage(), PageId::Profile1);
+  EXPECT_TRUE(w.covered());
+  auto* cover = w.findChild<Cover*>("Disable_All");
+  QTest::mouseClick(cover, Qt::LeftButton, {}, cover->mapFrom(&w, profilePage(w).key(2)->geometry().center()));
+  QTRY_COMPARE_WITH_TIMEOUT(WindowRig::messageTexts().size(), 1, 2000);
+  EXPECT_TRUE(WindowRig::messageTexts().front().startsWith(kNoDevice));
+  WindowRig::closeMessages();
+}
+
+// A mouse lost while the macro page is shown leaves that page open and
+// uncovered, the macro being edited in reach; the no-device state holds.
+TEST(MainWindowWithMouse, AMouseLostOnTheMacroPageLeavesItOpen) {
+  orva::test::TempFolder folder;
+  OrgSettings org = shippedSettings();
+  org.Path = folder.path().string() + "/";
+  WindowRig rig(true, org);
+  ASSERT_TRUE(rig.firstPoll());
+  MainWindow& w = *rig.window;
+  click(pageButton(w, PageId::Macro));
+  QTRY_COMPARE_WITH_TIMEOUT(w.currentPage(), PageId::Macro, 2000);
+  VirtualFaults gone;
+  gone.unplugAfter = 0;
+  rig.mouse->setFaults(gone);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w.NoDeviceState(); }, 10000));
+  QTRY_COMPARE_WITH_TIMEOUT(WindowRig::messageTexts(), QStringList{kDeviceLost}, 2000);
+  WindowRig::closeMessages();
+  EXPECT_EQ(w.currentPage(), PageId::Macro);
+  EXPECT_TRUE(w.page(PageId::Macro).isVisible());
+  EXPECT_FALSE(w.covered());
+  // Profile 1 leads back to the covered no-device page.
+  click(pageButton(w, PageId::Profile1));
+  QTRY_COMPARE_WITH_TIMEOUT(w.currentPage(), PageId::Profile1, 2000);
+  EXPECT_TRUE(w.covered());
 }
 
 // A read that repairs a section never does so silently.

@@ -39,6 +39,7 @@ constexpr Size kCheck{19, 19};
 constexpr Size kSwatch{18, 18};
 constexpr Size kMinimumEdit{40, 20};
 constexpr Size kMacroButton{113, 28};
+constexpr Size kLibraryButton{106, 28};  // New Macro and Delete Macro, narrowed to share the list's width
 constexpr Size kInsertButton{44, 27};
 constexpr Size kInsertPanel{207, 162};
 constexpr Size kGun{120, 56};
@@ -198,7 +199,8 @@ void macroLists(Page& page, const LayoutFile& l) {
   const int listHeight = l.value("PCMacroName_H");
   page.picture("PCMacroName", {l.value("PCMacroName_W"), listHeight});
   page.picture("MacroContent", {l.value("MacroContent_W"), listHeight});
-  for (const char* stem : {"BtnNew", "BtnStart", "BtnDelete"}) page.picture(stem, kMacroButton);
+  page.picture("BtnStart", kMacroButton);
+  for (const char* stem : {"BtnNew", "BtnDelete"}) page.picture(stem, kLibraryButton);
   page.label("Marco_List_Lable");
   page.label("Marco_Content_Lable");
 }

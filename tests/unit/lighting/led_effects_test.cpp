@@ -126,7 +126,7 @@ TEST(BarCells, BothDrawingStyles) {
 TEST(KindControls, EachKindOffersItsOwn) {
   EXPECT_EQ(ledKindControls(LedType::MCULED),
             (LedKindControls{.leftDpiPair = true, .streamerModes = true, .streamerBars = true,
-                             .colourSwatches = true}));
+                             .brightnessPair = true, .colourSwatches = true}));
   EXPECT_EQ(ledKindControls(LedType::RBLED), (LedKindControls{.leftDpiPair = true, .twoColourModes = true}));
   EXPECT_EQ(ledKindControls(LedType::SyncLED), LedKindControls{});
   EXPECT_EQ(ledKindControls(LedType::BreLED), LedKindControls{});

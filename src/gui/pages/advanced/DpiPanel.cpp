@@ -93,7 +93,7 @@ bool DpiPanel::take(const ExpandedControl& control) {
     levels_[level - 1].swatch = swatch;
     made = swatch;
   } else if (row == "cbb_DPICount") {
-    countBox_ = new QComboBox(page_);
+    countBox_ = new FramedComboBox(page_);
     for (int count = kMinDpiCount; count <= kMaxDpiCount; ++count) countBox_->addItem(QString::number(count));
     connect(countBox_, &QComboBox::activated, this, [this](int index) {
       context_.hideAllMenus();

@@ -19,6 +19,7 @@
 #include "gui/pages/WindowPage.h"
 #include "gui/widgets/ClickLabel.h"
 #include "gui/widgets/ColourSwatch.h"
+#include "gui/widgets/FramedComboBox.h"
 #include "gui/widgets/SkinnedSlider.h"
 
 namespace orva::gui {
@@ -63,7 +64,7 @@ class DpiPanel : public QObject {
   PageContext& context_;
   QWidget* page_;
   std::array<Level, kDpiLevels> levels_{};
-  QComboBox* countBox_ = nullptr;
+  FramedComboBox* countBox_ = nullptr;
   SkinnedSlider* aimSlider_ = nullptr;
   QLabel* aimValue_ = nullptr;
   PageCaptions captions_;

@@ -33,6 +33,7 @@ FirePage::FirePage(PageContext& context, QWidget* parent) : WindowPage(kFirePict
     phases_[static_cast<std::size_t>(phase - 1)] = new FirePhaseRow(phase, context, this);
   }
   for (const ExpandedControl& control : expandPage(PageId::Fire, {})) takeControl(control);
+  headings_ = new FireHeadings(this);
   QList<QWidget*> chain;
   for (SkinnedButton* gun : guns_) chain << gun;
   for (FirePhaseRow* phase : phases_) chain << phase->focusChain();
@@ -119,6 +120,7 @@ void FirePage::relayout() {
   }
   for (ModeImage& mode : modes_) mode.placed = placeWidget(mode.label, mode.control, *layout_, mode.label->size());
   for (FirePhaseRow* phase : phases_) phase->applyLayout(*layout_, family);
+  headings_->place(*layout_, *texts_, picturePosition(), context().language());
   showModes();
 }
 
@@ -141,6 +143,7 @@ void FirePage::open(const PageVisit& visit, std::function<void()> show) {
 void FirePage::selectGun(int gun) {
   SelectedGun_ = gun;
   for (int n = 1; n <= fire::kGunCount; ++n) gunButton(n)->setSelected(n == gun);
+  headings_->showGun(gun);
   for (int phase = 1; phase <= fire::kMaxGunPhases; ++phase) {
     this->phase(phase).setFireMacro(fire::phaseFireMacro(gun, phase));
   }

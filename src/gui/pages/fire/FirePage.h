@@ -16,6 +16,7 @@
 #include "core/skin/ControlExpansion.h"
 #include "gui/pages/PageCaptions.h"
 #include "gui/pages/WindowPage.h"
+#include "gui/pages/fire/FireHeadings.h"
 #include "gui/pages/fire/FirePhaseRow.h"
 #include "gui/widgets/SkinnedButton.h"
 
@@ -66,6 +67,7 @@ class FirePage : public WindowPage {
   SkinnedButton* confirm_ = nullptr;
   SkinnedButton* cancel_ = nullptr;
   PageCaptions captions_;
+  FireHeadings* headings_ = nullptr;
   std::optional<LayoutFile> layout_;
   std::optional<LanguageTable> texts_;
   PageVisit visit_;

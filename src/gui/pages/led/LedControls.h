@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/params/ParamModel.h"
+#include "core/session/ParameterState.h"
 
 namespace orva::gui {
 
@@ -15,6 +16,7 @@ namespace orva::gui {
 enum class LedGroup {
   Always,
   LeftDpiPair,    // the kinds whose mode the left button + DPI switches
+  BrightnessPair, // the streamer's full or half brightness, with its heading
   ModeHeading,    // above the mode pictures, while any is shown
   StreamerMode,   // streamer mode n: the streamer kind, and the mode enabled
   TwoColourMode,  // the two-colour kind
@@ -30,9 +32,10 @@ bool ledGroupShown(LedGroup group, const ParamModel& model, int index);
 struct LedChoiceRows {
   std::string_view image;  // the picture's row ("Img_LEDOn", "Img_MCULEDMode#")
   std::string_view label;  // its caption's row; empty for a bar cell
+  std::string_view radioGroup;  // the choices the arrows move between ("brightness")
   LedGroup group;
   bool barCell;  // lit "Bar1_E" / unlit "Bar1_D", else "RdS_E" / "RdS_D"
-  void (*choose)(ParamModel& model, int index);
+  void (*choose)(ParameterState& state, int index);
   bool (*lit)(const ParamModel& model, int index, bool DPILED_Status);
 };
 std::span<const LedChoiceRows> ledChoiceRows();

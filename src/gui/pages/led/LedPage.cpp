@@ -76,6 +76,8 @@ void LedPage::addChoiceControl(const ExpandedControl& control, const LedChoiceRo
     choice.label = at;
   }
   connect(widget, &ClickLabel::clicked, this, [this, &rows, index = control.index] { choose(rows, index); });
+  connect(widget, &ClickLabel::arrowed, this,
+          [this, &rows, index = control.index](int step) { stepInGroup(rows, index, step); });
 }
 
 void LedPage::addShownControl(const ExpandedControl& control, const LedShownRow& row) {
@@ -97,7 +99,29 @@ void LedPage::addShownControl(const ExpandedControl& control, const LedShownRow&
 
 void LedPage::choose(const LedChoiceRows& rows, int index) {
   context().hideAllMenus();
-  document().edit([&rows, index](ParameterState& state) { rows.choose(state.model, index); });
+  document().edit([&rows, index](ParameterState& state) { rows.choose(state, index); });
+}
+
+void LedPage::stepInGroup(const LedChoiceRows& rows, int index, int step) {
+  // The group's choices that are shown, in the page's order; the arrows go
+  // round, as in a group of radio buttons.
+  std::vector<const Choice*> members;
+  for (const Choice& choice : choices_) {
+    if (choice.rows->radioGroup == rows.radioGroup && focusTarget(choice)->isVisibleTo(this)) {
+      members.push_back(&choice);
+    }
+  }
+  const auto at = std::ranges::find_if(members, [&](const Choice* c) { return c->rows == &rows && c->index == index; });
+  if (at == members.end()) return;
+  const int count = static_cast<int>(members.size());
+  const Choice& next = *members[((at - members.begin()) + step + count) % count];
+  choose(*next.rows, next.index);
+  focusTarget(next)->setFocus(Qt::TabFocusReason);  // the keyboard moved it: framed
+}
+
+ClickLabel* LedPage::focusTarget(const Choice& choice) const {
+  const bool byLabel = choice.label >= 0 && controls_[choice.label].placed;
+  return static_cast<ClickLabel*>(controls_[byLabel ? choice.label : choice.image].widget);
 }
 
 void LedPage::applyLayout(const LayoutFile& layout) {

@@ -51,12 +51,16 @@ class LedPage : public WindowPage {
   void addShownControl(const ExpandedControl& control, const LedShownRow& row);
   int addControl(const ExpandedControl& control, QWidget* widget, LedGroup group, bool numOrder = false);
   void choose(const LedChoiceRows& rows, int index);
+  // An arrow on choice `index` of `rows`: the next shown choice of its radio
+  // group `step` away is chosen and takes the focus.
+  void stepInGroup(const LedChoiceRows& rows, int index, int step);
   // Places every control by the layout and the texts of the language shown.
   void place();
   void placeControl(Control& control, const LayoutFile& layout, const QString& family);
   // Tab visits each choice once: its caption where the layout shows one,
   // else its picture.
   void setFocusTargets();
+  ClickLabel* focusTarget(const Choice& choice) const;
   void showControls();
   // The count cells' first control, or null.
   const Control* firstCountCell() const;

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include <QFileDialog>
+#include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QSignalBlocker>
@@ -15,12 +16,14 @@
 namespace orva::gui {
 namespace {
 
+// In the order of LibraryAction: each import beside its export, one macro
+// before all.
 constexpr std::array<PopupEntry, 7> kEntries{{
     {"Btn_NewMacro", "Str432"},
     {"Btn_ImportOne", "Str406"},
-    {"Btn_Export", "Str405"},
-    {"Btn_Import", "Str407"},
     {"Btn_ExportOne", "Str404"},
+    {"Btn_Import", "Str407"},
+    {"Btn_Export", "Str405"},
     {"Btn_NewName", "Str402"},
     {"Btn_DelPCMacro", "Str433"},
 }};
@@ -61,9 +64,15 @@ LibraryPanel::LibraryPanel(MacroSession& session, PageContext& context, const Ma
 }
 
 bool LibraryPanel::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != list_ || event->type() != QEvent::KeyPress || !opensPopup(*static_cast<QKeyEvent*>(event))) {
-    return false;
-  }
+  if (watched != list_) return false;
+  // The Menu key reaches the list as a context-menu request at the pointer
+  // (X11 sends it before the key itself), Shift+F10 as a key: both open the
+  // pop-up at the current entry.
+  const bool byKeys =
+      (event->type() == QEvent::ContextMenu &&
+       static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) ||
+      (event->type() == QEvent::KeyPress && opensPopup(*static_cast<QKeyEvent*>(event)));
+  if (!byKeys) return false;
   context_.hideAllMenus();
   popup_->openForKeys(*list_);
   return true;

@@ -22,7 +22,7 @@
 namespace orva::gui {
 
 // The pop-up's entries in their order.
-enum class LibraryAction { NewMacro, ImportOne, ExportAll, ImportAll, ExportOne, Rename, Delete };
+enum class LibraryAction { NewMacro, ImportOne, ExportOne, ImportAll, ExportAll, Rename, Delete };
 
 // An export goes to the chosen name with ".bin" appended, always.
 QString exportFileName(const QString& chosen);
