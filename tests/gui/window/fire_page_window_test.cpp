@@ -163,7 +163,8 @@ TEST(FirePageOnTheMouse, CancelAndEscDiscardThePagesEditsAndWriteNothing) {
     const ParameterState confirmed = w.document().params();
     const VirtualMouse::Memory before = rig.mouse->memory();
 
-    openFirePage(rig, 5);  // known now: nothing read
+    chooseFireMacro(w, 5);  // known now: shown without a read
+    ASSERT_EQ(w.currentPage(), PageId::Fire);
     typeShots(w, "7");
     w.document().edit([](ParameterState& s) {
       ASSERT_EQ(setFireMacroOffset(s, 1, 1), EditRefusal::None);
