@@ -2,22 +2,34 @@
 //  - a full 2048-byte read, an apply and a whole-image write with
 //    verification on the virtual mouse, each against the sum of the waits
 //    the protocol prescribes for it;
+//  - what the read-backs of the fire macros and the macro slots add: an
+//    apply with an edited fire macro or a new macro slot, and Confirm's
+//    write of the fire areas, each beside the same writes without their
+//    read-back (`orva_device_bench writes` runs these alone);
 //  - one presence-poll tick over hidapi on this machine;
 //  - the key test: CPU while it waits for presses, the time from a press to
 //    its line, and where the end falls after the last blink.
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "CountingClock.h"
 #include "core/device/Discovery.h"
 #include "core/device/HidDevice.h"
+#include "core/device/VerifiedWrite.h"
+#include "core/fire/FireConfirm.h"
+#include "core/macros/MacroName.h"
+#include "core/macros/MacroReferenceCode.h"
+#include "core/session/FireCycles.h"
 #include "core/session/KeyTest.h"
 #include "core/session/ParameterCycles.h"
+#include "core/session/SettingEdits.h"
 #include "platform/hid/HidapiTransport.h"
 #include "platform/virtual/VirtualHidBus.h"
 #include "platform/virtual/VirtualMemoryFile.h"
@@ -102,9 +114,78 @@ void keyTest() {
   std::printf("the test ended %.3f s after the last blink\n", (clock.nowMs() - startMs - lastBlinkMs) / 1000.0);
 }
 
+// `writes` inside one command sequence, as a cycle sends them.
+bool inSequence(HidDevice& d, const std::function<bool()>& writes) {
+  const bool ok = d.SendCommand(Command::Begin) && d.SendCommand(Command::Status) && writes();
+  d.SendCommand(Command::SystemReload);
+  return d.SendCommand(Command::End) && ok;
+}
+
+// The parameter write of an apply with its read-back.
+bool parameters(HidDevice& d, ParameterState& c) {
+  buildApplyImage(c);
+  return d.WriteBlock(0, kParameterWriteLength, c.DataBuf).complete() &&
+         verifyWritten(d, 0, std::span<const std::uint8_t>(c.DataBuf).first(kParameterWriteLength)).taken();
+}
+
+// Button 2 of profile 1 plays a macro the mouse does not hold in slot 1.
+void newMacroSlot(ParameterState& c) {
+  MacroRecord macro;
+  macro.name = *MacroNameStrToUnicode("bench");
+  macro.data[1] = 2;
+  macro.data[2] = 0xA1;
+  macro.data[3] = 0xA3;
+  c.macroSlots.store(1, macro);
+  c.ProfileCodes1[1] = MacroReferenceCode(StopMode::PlayToEnd, MacroSlotAddress(1));
+}
+
+void readBackFigures() {
+  timeCycle("apply, a fire macro edited", 5, [](HidDevice& d, ParameterState& c) {
+    setFireMacroRelease(c, 1, true);
+    return DownloadParameter(c, d).outcome == ApplyOutcome::Written;
+  });
+  timeCycle("apply, a fire macro edited, directory not read back", 5, [](HidDevice& d, ParameterState& c) {
+    setFireMacroRelease(c, 1, true);
+    return inSequence(d, [&] {
+      return parameters(d, c) &&
+             d.WriteBlock(kFireMacroDirectory.offset, kFireMacroDirectory.length,
+                          std::span(c.DataBuf).subspan(kFireMacroDirectory.offset))
+                 .complete();
+    });
+  });
+  timeCycle("apply, a new macro slot", 5, [](HidDevice& d, ParameterState& c) {
+    newMacroSlot(c);
+    return DownloadParameter(c, d).outcome == ApplyOutcome::Written;
+  });
+  timeCycle("apply, a new macro slot, slot not read back", 5, [](HidDevice& d, ParameterState& c) {
+    newMacroSlot(c);
+    return inSequence(d, [&] {
+      const MacroRecord& r = c.macroSlots.slot(1);
+      return parameters(d, c) && d.WriteBlock(MacroSlotAddress(1) - 33, kMacroNameSize, r.name).complete() &&
+             d.WriteBlock(MacroSlotAddress(1) - 1, kMacroDataSize, r.data).complete();
+    });
+  });
+  timeCycle("fire confirm", 5, [](HidDevice& d, ParameterState& c) {
+    setFireMacroRelease(c, 1, true);
+    return writeFireAreas(c, d).outcome == FireWriteOutcome::Written;
+  });
+  timeCycle("fire confirm, areas not read back", 5, [](HidDevice& d, ParameterState& c) {
+    setFireMacroRelease(c, 1, true);
+    const fire::FireConfirmData data = fire::makeFireConfirmData(c.fireMacroBlocks, c.fireMacroDirectory, c.model);
+    return inSequence(d, [&] {
+      return std::ranges::all_of(data.writes(), [&](const fire::FireAreaWrite& w) {
+        return d.WriteBlock(static_cast<std::uint16_t>(w.address), static_cast<std::uint16_t>(w.bytes.size()), w.bytes)
+            .complete();
+      });
+    });
+  });
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  readBackFigures();
+  if (argc > 1 && std::string(argv[1]) == "writes") return 0;
   timeCycle("full read", 3, [](HidDevice& d, ParameterState& c) {
     return d.SendCommand(Command::Begin) && d.SendCommand(Command::Status) && readCycle(c, d, true).ok;
   });

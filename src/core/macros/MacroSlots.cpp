@@ -107,20 +107,30 @@ std::array<std::string, kMacroSlotCount> DeviceMacroSlots::RefreshMacroName() co
   return names;
 }
 
-std::optional<BlockTransfer> DeviceMacroSlots::writeReferencedMacroSlots(HidDevice& device, const ProfileCodes& profile1,
-                                                 const ProfileCodes& profile2) {
+Verification DeviceMacroSlots::writeReferencedMacroSlots(HidDevice& device, const ProfileCodes& profile1,
+                                                         const ProfileCodes& profile2) {
   const UsedMacroSlots referenced = usedMacroSlots(profile1, profile2);
+  Verification all;  // the repair passes of every slot
   for (int slot = 1; slot <= kMacroSlotCount; ++slot) {
     const MacroRecord& record = slots_[slot - 1];
     if (!referenced[slot - 1] || heldByMouse_[slot - 1] == record) continue;
+    heldByMouse_[slot - 1].reset();  // known again once read back
     const std::uint16_t address = MacroSlotAddress(slot);
     const BlockTransfer name = device.WriteBlock(address - kMacroSlotNameBefore, kMacroNameSize, record.name);
-    if (!name.complete()) return name;
-    const BlockTransfer data = device.WriteBlock(address - kMacroSlotDataBefore, kMacroDataSize, record.data);
-    if (!data.complete()) return data;
+    const BlockTransfer written =
+        name.complete() ? device.WriteBlock(address - kMacroSlotDataBefore, kMacroDataSize, record.data) : name;
+    if (!written.complete()) {
+      all.broken = written;
+      return all;
+    }
+    std::array<std::uint8_t, kMacroRecordSize> bytes;
+    record.toBytes(bytes);
+    const Verification verified = verifyWritten(device, static_cast<std::uint16_t>(macroSlotImageOffset(slot)), bytes);
+    if (!verified.taken()) return verified;
+    all.passes += verified.passes;
     heldByMouse_[slot - 1] = record;
   }
-  return std::nullopt;
+  return all;
 }
 
 }  // namespace orva

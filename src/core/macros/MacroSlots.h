@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/device/HidDevice.h"
+#include "core/device/VerifiedWrite.h"
 #include "core/macros/MacroRecord.h"
 #include "core/params/ImageLayout.h"
 #include "core/params/ParamModel.h"
@@ -94,9 +95,12 @@ class DeviceMacroSlots {
   // The apply step: every slot that a code of either profile names and whose
   // record differs from the one the mouse is known to hold is written, name
   // (32 bytes at MacroSlotAddress − 33) and data (224 bytes at
-  // MacroSlotAddress − 1), one block write each. Runs inside the apply's
-  // command sequence. Stops at the first write that failed and returns it.
-  std::optional<BlockTransfer> writeReferencedMacroSlots(HidDevice& device, const ProfileCodes& profile1, const ProfileCodes& profile2);
+  // MacroSlotAddress − 1), one block write each, then the slot read back
+  // and repaired. Runs inside the apply's command sequence. Stops at the
+  // first slot that broke off or was not taken and returns its
+  // verification (the mouse's slot is unknown then); else one that was
+  // taken.
+  Verification writeReferencedMacroSlots(HidDevice& device, const ProfileCodes& profile1, const ProfileCodes& profile2);
 
  private:
   MacroSlotRecords slots_{};

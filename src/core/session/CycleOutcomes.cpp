@@ -18,14 +18,28 @@ std::string applyFailureReason(const ApplyResult& result) {
     case ApplyOutcome::Written:
       return {};
     case ApplyOutcome::NotTaken:
-      return "the mouse did not take what was applied: " + stillDiffer(result.VerifyDiff, result.repairPasses) +
-             "; the settings are not all applied";
+      break;
     case ApplyOutcome::NotReady:
       return "the mouse is not ready; nothing was written";
     case ApplyOutcome::NoAccess:
       return "the mouse gives no access to its parameters; nothing was written";
     case ApplyOutcome::DeviceFailed:
       break;
+  }
+  if (result.outcome == ApplyOutcome::NotTaken) {
+    const std::string differ = stillDiffer(result.VerifyDiff, result.repairPasses);
+    switch (result.brokeAt) {
+      case ApplyStep::FireDirectory:
+        return "the mouse did not take the fire macros: " + differ + "; " + kParameterBytes +
+               " were applied, the fire macros were not";
+      case ApplyStep::MacroSlots:
+        return "the mouse did not take the macro slots: " + differ + "; " + kParameterBytes +
+               " were applied, the macros the buttons name were not";
+      case ApplyStep::Parameters:
+      case ApplyStep::Verifying:
+        break;
+    }
+    return "the mouse did not take what was applied: " + differ + "; the settings are not all applied";
   }
   switch (result.brokeAt) {
     case ApplyStep::Parameters:
@@ -41,6 +55,23 @@ std::string applyFailureReason(const ApplyResult& result) {
              " were applied, the macros the buttons name were not";
   }
   return {};
+}
+
+std::string fireWriteFailureReason(const FireWriteResult& result) {
+  switch (result.outcome) {
+    case FireWriteOutcome::Written:
+      return {};
+    case FireWriteOutcome::NotReady:
+      return "the mouse is not ready; the fire macros were not written";
+    case FireWriteOutcome::NotUsable:
+      return "the mouse gives no access to its parameters or has an unknown chip; the fire macros were not written";
+    case FireWriteOutcome::NotTaken:
+      return "the mouse did not take the fire macros: " + stillDiffer(result.VerifyDiff, result.repairPasses) +
+             "; the fire macros were only partly written";
+    case FireWriteOutcome::DeviceFailed:
+      break;
+  }
+  return result.failure + (result.begun ? "; the fire macros were only partly written" : "; the fire macros were not written");
 }
 
 std::string writeFailureReason(const WriteResult& result) {

@@ -1,6 +1,7 @@
 #include "core/session/FireCycles.h"
 
 #include "core/device/Discovery.h"
+#include "core/device/VerifiedWrite.h"
 #include "core/fire/FireConfirm.h"
 
 namespace orva {
@@ -25,32 +26,24 @@ FireWriteResult writeFireAreas(ParameterState& state, HidDevice& device) {
     result.outcome = FireWriteOutcome::Written;
     result.begun = true;
     for (const fire::FireAreaWrite& write : data.writes()) {
-      const BlockTransfer transfer = device.WriteBlock(static_cast<std::uint16_t>(write.address),
-                                                       static_cast<std::uint16_t>(write.bytes.size()), write.bytes);
-      if (!transfer.complete()) {
+      const Verification verified = writeVerified(device, static_cast<std::uint16_t>(write.address), write.bytes);
+      result.repairPasses = verified.diff.empty() ? result.repairPasses + verified.passes : verified.passes;
+      if (verified.broken) {
         result.outcome = FireWriteOutcome::DeviceFailed;
-        result.failure = describeTransfer(transfer);
+        result.failure = describeTransfer(*verified.broken);
+        break;
+      }
+      if (!verified.diff.empty()) {
+        result.outcome = FireWriteOutcome::NotTaken;
+        result.VerifyDiff = verified.diff;
         break;
       }
     }
+    if (result.outcome == FireWriteOutcome::Written) state.fireMacrosEdited = false;
   }
   device.SendCommand(Command::SystemReload);
   device.SendCommand(Command::End);
   return result;
-}
-
-std::string fireWriteFailureReason(const FireWriteResult& result) {
-  switch (result.outcome) {
-    case FireWriteOutcome::Written:
-      return {};
-    case FireWriteOutcome::NotReady:
-      return "the mouse is not ready; the fire macros were not written";
-    case FireWriteOutcome::NotUsable:
-      return "the mouse gives no access to its parameters or has an unknown chip; the fire macros were not written";
-    case FireWriteOutcome::DeviceFailed:
-      break;
-  }
-  return result.failure + (result.begun ? "; the fire macros were only partly written" : "; the fire macros were not written");
 }
 
 }  // namespace orva

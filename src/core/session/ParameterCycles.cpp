@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/device/VerifiedWrite.h"
 #include "core/io/FileIo.h"
 #include "core/fire/FireMacroBlock.h"
 #include "core/keys/AimKeyRewrite.h"
@@ -14,50 +15,6 @@
 namespace orva {
 
 namespace {
-
-constexpr int kRepairPasses = 3;
-
-std::vector<int> differences(const Image& wanted, const Image& found, int length) {
-  std::vector<int> diff;
-  for (int a = 0; a < length; ++a) {
-    if (wanted[a] != found[a]) diff.push_back(a);
-  }
-  return diff;
-}
-
-// What the read-back of a block written from address 0 found.
-struct Verification {
-  std::vector<int> diff;  // addresses that still differ
-  int passes = 0;         // repair passes made
-  std::optional<BlockTransfer> broken;  // the transfer that broke off, if one did
-};
-
-// Reads back bytes 0..length-1 of what `wanted` holds and rewrites each byte
-// that differs, one single-byte block each, then reads back again; up to
-// three passes.
-Verification verifyWritten(HidDevice& device, const Image& wanted, std::uint16_t length) {
-  Verification v;
-  Image readBack;
-  const auto readBackAll = [&] {
-    const BlockTransfer read = device.ReadBlock(0, length, readBack);
-    if (!read.complete()) v.broken = read;
-    else v.diff = differences(wanted, readBack, length);
-    return !v.broken;
-  };
-  if (!readBackAll()) return v;
-  while (!v.diff.empty() && v.passes < kRepairPasses) {
-    ++v.passes;
-    for (int a : v.diff) {
-      const BlockTransfer write = device.WriteBlock(static_cast<std::uint16_t>(a), 1, std::span(wanted).subspan(a, 1));
-      if (!write.complete()) {
-        v.broken = write;
-        return v;
-      }
-    }
-    if (!readBackAll()) return v;
-  }
-  return v;
-}
 
 // SystemReload and End; true when the mouse took both.
 bool closeSequence(HidDevice& device) {
@@ -111,24 +68,34 @@ void applyWrites(ParameterState& state, HidDevice& device, ApplyResult& result) 
   const BlockTransfer parameters = device.WriteBlock(0, kParameterWriteLength, state.DataBuf);
   result.partly = parameters.answered > 0;
   if (broke(parameters, ApplyStep::Parameters)) return;
-  // The mouse acknowledges a chunk before it stores it: only a read-back
-  // shows that the settings landed.
-  const Verification verified = verifyWritten(device, state.DataBuf, kParameterWriteLength);
-  result.VerifyDiff = verified.diff;
-  result.repairPasses = verified.passes;
-  if (verified.broken && broke(*verified.broken, ApplyStep::Verifying)) return;
-  if (!verified.diff.empty()) {
+  // Each area is verified before the next is written: what follows a
+  // failure stays unwritten.
+  const auto taken = [&](const Verification& verified, ApplyStep step) {
+    if (verified.broken) {
+      broke(*verified.broken, step);
+      return false;
+    }
+    // Written: the passes of every area; not taken: those of the area.
+    result.VerifyDiff = verified.diff;
+    result.repairPasses = verified.diff.empty() ? result.repairPasses + verified.passes : verified.passes;
+    if (verified.diff.empty()) return true;
     result.outcome = ApplyOutcome::NotTaken;
-    return;
+    result.brokeAt = step;
+    return false;
+  };
+  const auto parameterBytes = std::span<const std::uint8_t>(state.DataBuf).first(kParameterWriteLength);
+  if (!taken(verifyWritten(device, 0, parameterBytes), ApplyStep::Verifying)) return;
+  // The fire macros only when edited since they were read: else the copy
+  // may be older than what the mouse holds.
+  if (state.fireMacrosEdited) {
+    const auto directory =
+        std::span<const std::uint8_t>(state.DataBuf).subspan(kFireMacroDirectory.offset, kFireMacroDirectory.length);
+    if (!taken(writeVerified(device, kFireMacroDirectory.offset, directory), ApplyStep::FireDirectory)) return;
+    state.fireMacrosEdited = false;
   }
-  if (state.FireDirectoryLoaded &&
-      broke(device.WriteBlock(kFireMacroDirectory.offset, kFireMacroDirectory.length,
-                              std::span(state.DataBuf).subspan(kFireMacroDirectory.offset)),
-            ApplyStep::FireDirectory)) {
-    return;
-  }
-  const auto slot = state.macroSlots.writeReferencedMacroSlots(device, state.ProfileCodes1, state.ProfileCodes2);
-  if (slot && broke(*slot, ApplyStep::MacroSlots)) return;
+  const Verification slots =
+      state.macroSlots.writeReferencedMacroSlots(device, state.ProfileCodes1, state.ProfileCodes2);
+  if (!taken(slots, ApplyStep::MacroSlots)) return;
   result.outcome = ApplyOutcome::Written;
 }
 
@@ -173,6 +140,10 @@ ReadResult readCycle(ParameterState& state, HidDevice& device, bool full) {
     }
     state.DataBuf = read;  // a parameters-only read leaves 255..2047 at 0xFF
     result.repaired = TakeInImage(state, full, /*heldByMouse=*/full);
+    // A full read brings the mouse's fire macros; one of the parameters
+    // alone leaves the copy of them unknown, to be read when next needed.
+    state.fireMacrosEdited = false;
+    if (!full) state.FireDirectoryLoaded = false;
     result.ok = true;
     // The macros the buttons name, which a parameters-only read leaves out;
     // a slot that cannot be read only goes unnamed.
@@ -255,13 +226,15 @@ WriteResult TLDefaultParameter(ParameterState& state, HidDevice& device, int n, 
   }
   for (auto& code : state.ProfileCodes1) code.clear();
   for (auto& code : state.ProfileCodes2) code.clear();
-  WriteResult result = MemoToDataBuf_OnClick(state, device, backups);
-  state.FireDirectoryLoaded = true;
-  return result;
+  return MemoToDataBuf_OnClick(state, device, backups);
 }
 
 WriteResult MemoToDataBuf_OnClick(ParameterState& state, HidDevice& device, const ImageBackups* backups) {
   const std::vector<Section> repaired = TakeInImage(state, true);
+  // Whatever the write comes to, the fire macros are read from the mouse
+  // again when next needed.
+  state.FireDirectoryLoaded = false;
+  state.fireMacrosEdited = false;
   WriteResult result;
   const auto status = beginWithStatus(device);
   if (!status) {
@@ -300,7 +273,7 @@ WriteResult WriteWholeImage(ParameterState& state, HidDevice& device) {
     result.partly = write.answered > 0;
     return result;
   }
-  const Verification verified = verifyWritten(device, state.DataBuf, kImageSize);
+  const Verification verified = verifyWritten(device, 0, state.DataBuf);
   result.VerifyDiff = verified.diff;
   result.repairPasses = verified.passes;
   if (verified.broken) {
@@ -330,6 +303,8 @@ FireDirectoryResult RefreshFireDirectory(ParameterState& state, HidDevice& devic
   if (!transfer.complete()) return {FireDirectoryOutcome::ReadFailed, describeTransfer(transfer)};
   state.fireMacroDirectory = directory;
   takeInFireDirectory(state);
+  state.FireDirectoryLoaded = true;
+  state.fireMacrosEdited = false;
   return {FireDirectoryOutcome::Read};
 }
 

@@ -17,10 +17,10 @@
 namespace orva {
 
 enum class ApplyOutcome {
-  Written,       // bytes 0..254 written and read back equal, the fire-macro directory when loaded and the
-                 // changed macro slots written
-  NotTaken,      // bytes 0..254 written, but some read back different after the repair passes: nothing
-                 // more written
+  Written,       // bytes 0..254, the fire-macro directory when a fire macro was edited and the changed
+                 // macro slots, each written and read back equal
+  NotTaken,      // an area (`brokeAt`) written, but some bytes read back different after the repair passes:
+                 // nothing more written
   NotReady,      // the mouse answered a status other than ready: nothing written, no End sent
   NoAccess,      // ready but without parameter access: nothing written
   DeviceFailed,  // BeginCmd/StatusCmd unanswered, or a block transfer did not complete (`brokeAt` says where)
@@ -30,8 +30,8 @@ enum class ApplyOutcome {
 enum class ApplyStep {
   Parameters,     // writing bytes 0..254
   Verifying,      // reading them back and rewriting the ones that differ
-  FireDirectory,  // writing the fire-macro directory
-  MacroSlots,     // writing the macro slots the buttons name
+  FireDirectory,  // writing the fire-macro directory, reading it back, repairing it
+  MacroSlots,     // writing the macro slots the buttons name, reading them back, repairing them
 };
 
 struct ApplyResult {
@@ -40,7 +40,7 @@ struct ApplyResult {
   std::string failure;
   ApplyStep brokeAt = ApplyStep::Parameters;
   bool partly = false;           // brokeAt Parameters: some chunks of bytes 0..254 were taken
-  std::vector<int> VerifyDiff;   // NotTaken: the addresses of 0..254 the mouse kept different
+  std::vector<int> VerifyDiff;   // NotTaken: the addresses of the area the mouse kept different
   int repairPasses = 0;
 };
 
@@ -113,9 +113,10 @@ ReadResult readCycle(ParameterState& state, HidDevice& device, bool full);
 // file edited without the mouse is built the same way.
 void buildApplyImage(ParameterState& state);
 
-// Apply: buildApplyImage, then the parameter write, read back and repaired
-// like the whole-image write, the fire-macro directory when loaded and the
-// macro slots the buttons refer to.
+// Apply: buildApplyImage, then the parameter write, the fire-macro directory
+// when a fire macro was edited since it was read, and the macro slots the
+// buttons refer to that the mouse does not hold; each read back and
+// repaired like the whole-image write before the next is written.
 ApplyResult DownloadParameter(ParameterState& state, HidDevice& device);
 
 // Default n (1..3): the default file at `defaultFile` when it exists, else
@@ -131,7 +132,7 @@ WriteResult TLDefaultParameter(ParameterState& state, HidDevice& device, int n, 
 WriteResult MemoToDataBuf_OnClick(ParameterState& state, HidDevice& device, const ImageBackups* backups = nullptr);
 WriteResult WriteWholeImage(ParameterState& state, HidDevice& device);
 
-// The fire-macro directory, read once from the mouse when first needed.
+// The fire-macro directory, read from the mouse when needed and not known.
 FireDirectoryResult RefreshFireDirectory(ParameterState& state, HidDevice& device,
                                          const AcceptedIdentities& identities);
 

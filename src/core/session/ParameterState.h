@@ -24,7 +24,14 @@ struct ParameterState {
   std::array<std::uint8_t, kMacroAreaHigh.length> macroBufferHigh{};
   std::array<std::uint8_t, kFireMacroDirectory.length> fireMacroDirectory{};
   std::array<FireMacroBlock, kFireMacroCount> fireMacroBlocks{};
+  // The fire macros are the mouse's as last read from it (edits since
+  // included); false until they are read, and again after a read of the
+  // parameters alone or a whole-image write.
   bool FireDirectoryLoaded = false;
+  // A fire macro was edited since it was read from the mouse: only then
+  // does Apply write the directory, so that an older copy never goes over
+  // what the mouse holds.
+  bool fireMacrosEdited = false;
   DeviceMacroSlots macroSlots;
   std::uint8_t AimValue = 0;  // the DPI index every aim key carries
   // The mouse's whole memory as last read or written in full, while nothing

@@ -43,7 +43,6 @@ WriteResult LoadProfile(ParameterState& state, HidDevice& device, const std::fil
     return refused;
   }
   std::ranges::copy(*bytes, state.DataBuf.begin());
-  state.FireDirectoryLoaded = true;
   return MemoToDataBuf_OnClick(state, device, backups);
 }
 

@@ -9,6 +9,7 @@
 #include "core/lighting/DpiLevels.h"
 #include "core/lighting/LedEffects.h"
 #include "core/macros/MacroAssignment.h"
+#include "core/macros/MacroReferenceCode.h"
 
 namespace orva {
 namespace {
@@ -47,6 +48,24 @@ EditRefusal assignLibraryMacro(ParameterState& state, int profile, int button, c
       break;
   }
   return EditRefusal::NoFreeMacroSlot;
+}
+
+bool followLibraryMacro(ParameterState& state, const MacroRecord& before, const MacroRecord& after) {
+  if (before == after) return false;
+  const UsedMacroSlots used = usedMacroSlots(state.ProfileCodes1, state.ProfileCodes2);
+  bool followed = false;
+  for (int slot = 1; slot <= kMacroSlotCount; ++slot) {
+    if (!used[slot - 1] || state.macroSlots.slot(slot) != before) continue;
+    state.macroSlots.store(slot, after);
+    const std::string code = MacroReferenceCode(stopModeOf(after.data), MacroSlotAddress(slot));
+    for (ProfileCodes* codes : {&state.ProfileCodes1, &state.ProfileCodes2}) {
+      for (int button = 0; button < kButtons; ++button) {
+        if (macroReferenceAddress((*codes)[button]) == MacroSlotAddress(slot)) setKeyCode(*codes, button, code);
+      }
+    }
+    followed = true;
+  }
+  return followed;
 }
 
 EditRefusal setAimValue(ParameterState& state, std::uint8_t index) {
@@ -119,12 +138,14 @@ EditRefusal setFireMacroField(ParameterState& state, int macro, fire::FireField 
   }
   if (field == fire::FireField::Y) state.model.edt_YOffset[macro - 1] = 0;
   state.FireDirectoryLoaded = true;
+  state.fireMacrosEdited = true;
   return EditRefusal::None;
 }
 
 void setFireMacroRelease(ParameterState& state, int macro, bool stopsOnRelease) {
   fire::setStopMode(state.fireMacroBlocks[macro - 1], stopsOnRelease ? StopMode::StopOnRelease : StopMode::PlayToEnd);
   state.FireDirectoryLoaded = true;
+  state.fireMacrosEdited = true;
 }
 
 EditRefusal setFireMacroOffset(ParameterState& state, int macro, int offset) {

@@ -39,6 +39,11 @@ EditRefusal assignButton(ParameterState& state, int profile, int button, std::st
 // A library macro goes to a device slot as the main page's menu puts it
 // there, and the button plays it.
 EditRefusal assignLibraryMacro(ParameterState& state, int profile, int button, const MacroRecord& macro);
+// A library macro changed from `before` to `after` (recorded again, edited):
+// a button that plays it plays what the library holds now. Every slot a
+// button names that holds `before` takes `after`, and the buttons that name
+// such a slot follow its stop mode. True when a slot changed.
+bool followLibraryMacro(ParameterState& state, const MacroRecord& before, const MacroRecord& after);
 
 // Every aim key gets the DPI index `index`.
 EditRefusal setAimValue(ParameterState& state, std::uint8_t index);

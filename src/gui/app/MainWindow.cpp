@@ -18,6 +18,7 @@
 #include "gui/app/QtTranslations.h"
 #include "gui/device/DeviceHints.h"
 #include "gui/dialogs/MessageDialog.h"
+#include "gui/document/LibraryMacroFollower.h"
 #include "gui/pages/advanced/PointerHints.h"
 #include "gui/widgets/SkinPictures.h"
 #include "gui/widgets/ProgramTexts.h"
@@ -74,6 +75,7 @@ MainWindow::MainWindow(const OrgSettings& org, std::unique_ptr<DeviceBackend> ba
   if (!error.empty()) qWarning("%s", error.c_str());
   macros_ = new MacroLibrarySource(dataFilePath(org_, appFolder_, kMacroLibraryFileName), this);
   if (!macros_->load(error)) qWarning("%s", error.c_str());
+  new LibraryMacroFollower(*macros_, document_, this);
   std::vector<SettingsSource*> sources{macros_};
   sources.insert(sources.end(), setup.sources.begin(), setup.sources.end());
   pointer_ = setup.pointer;

@@ -45,10 +45,16 @@ bool MouseCommands::deviceGate() {
   return false;
 }
 
-bool MouseCommands::applyWouldChange() const {
-  return document_.differsFromMouse() || std::ranges::any_of(sources_, [](const SettingsSource* source) {
-           return source->storedByApply() && source->differsFromStored();
-         });
+bool MouseCommands::applyWouldChange() const { return document_.differsFromMouse() || sourcesDiffer(); }
+
+bool MouseCommands::unappliedWork() const {
+  return (document_.differsFromMouse() && !document_.differsOnlyInActiveProfile()) || sourcesDiffer();
+}
+
+bool MouseCommands::sourcesDiffer() const {
+  return std::ranges::any_of(sources_, [](const SettingsSource* source) {
+    return source->storedByApply() && source->differsFromStored();
+  });
 }
 
 bool MouseCommands::storeSourcesForApply() {
@@ -131,7 +137,7 @@ bool MouseCommands::mayClose(std::function<void()> closeAgain) {
   // Changes the mouse does not hold yet are not dropped without a word:
   // the user applies them (the window closes once they are written),
   // discards them or stays.
-  if (closeConfirmed_ || inCycle() || !mouseOpen() || !applyWouldChange()) return true;
+  if (closeConfirmed_ || inCycle() || !mouseOpen() || !unappliedWork()) return true;
   askUnapplied(ProgramText::AskApplyBeforeClose, [this, closeAgain = std::move(closeAgain)](bool applyFirst) {
     if (applyFirst) {
       submitApply(/*thenClose=*/true);
@@ -144,7 +150,7 @@ bool MouseCommands::mayClose(std::function<void()> closeAgain) {
 }
 
 void MouseCommands::askUnapplied(ProgramText question, std::function<void(bool applyFirst)> then) {
-  if (!mouseOpen() || !applyWouldChange()) {
+  if (!mouseOpen() || !unappliedWork()) {
     then(false);
     return;
   }

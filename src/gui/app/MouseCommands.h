@@ -67,6 +67,10 @@ class MouseCommands : public QObject {
   // Apply would change something: the mouse holds other settings, or a
   // source Apply stores differs from what it has stored.
   bool applyWouldChange() const;
+  // Work the user would lose by closing or reading: what Apply would
+  // change, except the profile shown alone (Apply makes it the active one,
+  // and its hint says so; nothing the user made is lost).
+  bool unappliedWork() const;
 
   void apply(bool thenClose);
   void read();
@@ -92,9 +96,10 @@ class MouseCommands : public QObject {
   QString statusHint() const;
 
  private:
+  bool sourcesDiffer() const;
   // Stores the sources Apply stores; false after saying why one could not.
   bool storeSourcesForApply();
-  // Asks `question` when Apply would change the mouse: Apply (then(true)),
+  // Asks `question` when there is unapplied work: Apply (then(true)),
   // Discard (then(false)) or Cancel (nothing). Without such changes,
   // then(false) at once.
   void askUnapplied(ProgramText question, std::function<void(bool applyFirst)> then);

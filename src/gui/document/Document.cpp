@@ -57,6 +57,7 @@ void Document::takeRead(const ParameterState& read) {
 void Document::takeApplied(const ParameterState& applied, ApplyOutcome outcome) {
   params_.macroSlots.takeHeldByMouse(applied.macroSlots);
   params_.mouseImage = applied.mouseImage;
+  if (!applied.fireMacrosEdited) fireMacrosHeld(applied);
   wrote(applied, outcome == ApplyOutcome::Written,
         outcome == ApplyOutcome::DeviceFailed || outcome == ApplyOutcome::NotTaken);
   emit changed();
@@ -72,12 +73,14 @@ void Document::takeFireDirectory(const ParameterState& read) {
   params_.fireMacroDirectory = read.fireMacroDirectory;
   params_.fireMacroBlocks = read.fireMacroBlocks;
   params_.FireDirectoryLoaded = true;
+  params_.fireMacrosEdited = false;
   if (mouseHolds_ == MouseHolds::Known) held_.fireMacroBlocks = read.fireMacroBlocks;
   emit changed();
 }
 
 void Document::takeFireWritten(const ParameterState& sent, bool complete, bool began) {
   params_.mouseImage = sent.mouseImage;
+  if (complete) fireMacrosHeld(sent);
   if (complete && mouseHolds_ == MouseHolds::Known) {
     held_.fireMacroBlocks = sent.fireMacroBlocks;
     held_.model.edt_YOffset = sent.model.edt_YOffset;
@@ -90,9 +93,17 @@ void Document::takeFireWritten(const ParameterState& sent, bool complete, bool b
 
 void Document::takeWritten(const ParameterState& written, WriteOutcome outcome) {
   params_ = written;
+  // The profile shown stays the one Apply makes active, as after a read:
+  // Apply is marked when the image made the other one active.
+  params_.model.cb_KeyMode = ActiveProfile_ - 1;
   const bool begun = outcome == WriteOutcome::Fail || outcome == WriteOutcome::Aborted;
   wrote(written, outcome == WriteOutcome::Verified, begun);
   emit changed();
+}
+
+void Document::fireMacrosHeld(const ParameterState& sent) {
+  // Edits made while the write ran are still to be written.
+  if (sent.fireMacroBlocks == params_.fireMacroBlocks) params_.fireMacrosEdited = false;
 }
 
 void Document::wrote(const ParameterState& sent, bool complete, bool begun) {

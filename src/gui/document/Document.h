@@ -55,15 +55,18 @@ class Document : public QObject {
   void takeApplied(const ParameterState& applied, ApplyOutcome outcome);
   // What the mouse holds is no longer known (its memory could not be kept).
   void forgetMouse();
-  // The fire-macro directory read from the mouse (the fire page's first
-  // opening) replaces the fire macros; from then on Apply writes them.
+  // The fire-macro directory read from the mouse (the fire page's opening
+  // while they are not known) replaces the fire macros; Apply writes them
+  // once one is edited.
   void takeFireDirectory(const ParameterState& read);
   // The fire areas written on Confirm (`sent` holds them as written): the
   // mouse now holds those fire macros, offsets and colours when `complete`;
   // one that broke off after it `began` leaves the mouse unknown. The
   // settings stay as the pages have them.
   void takeFireWritten(const ParameterState& sent, bool complete, bool began);
-  // A whole-image write (a default or a profile file) replaces everything.
+  // A whole-image write (a default or a profile file) replaces everything
+  // but the profile shown, which Apply still makes active; the fire macros
+  // are read again when next needed.
   void takeWritten(const ParameterState& written, WriteOutcome outcome);
 
  signals:
@@ -87,6 +90,8 @@ class Document : public QObject {
   // completed; a write that stopped half-way leaves it unknown, one that
   // never began leaves it as it was.
   void wrote(const ParameterState& sent, bool complete, bool begun);
+  // `sent` wrote its fire macros and the mouse took them.
+  void fireMacrosHeld(const ParameterState& sent);
 
   ParameterState params_;
   int ActiveProfile_ = 1;

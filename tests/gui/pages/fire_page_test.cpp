@@ -225,16 +225,20 @@ TEST(FirePage, ConfirmKeepsTheProfilesLastLeftClick) {
   EXPECT_TRUE(rig.jobs.empty()) << "nothing written";
 }
 
-TEST(FirePage, CancelGoesBackAndWritesNothingButKeepsTheEdits) {
+TEST(FirePage, CancelGoesBackWritesNothingAndDiscardsTheEdits) {
   FireRig rig;
   const std::string code = rig.document.params().ProfileCodes2[3];
   rig.openFor(4);
+  const int before = rig.stored(1, FireField::Count);
   rig.type("Edt_FireCnt1", "7");
+  ASSERT_EQ(rig.stored(1, FireField::Count), 6);
+  ASSERT_TRUE(rig.document.params().fireMacrosEdited);
   click(rig.find("Btn_FireExit"));
   EXPECT_EQ(rig.navigatedTo, std::vector<PageId>{PageId::Profile2});
   EXPECT_TRUE(rig.jobs.empty());
   EXPECT_EQ(rig.document.params().ProfileCodes2[3], code);
-  EXPECT_EQ(rig.stored(1, FireField::Count), 6) << "the edit stays for a later Confirm or Apply";
+  EXPECT_EQ(rig.stored(1, FireField::Count), before) << "the edit is undone";
+  EXPECT_FALSE(rig.document.params().fireMacrosEdited) << "Apply writes no fire macro";
 }
 
 TEST(FirePage, TheFirstOpeningReadsTheFireMacrosBeforeShowing) {

@@ -1,12 +1,16 @@
 // The fire page in the window, on the virtual mouse: reached from the
 // button menu of profile 2, its first opening reads the fire macros (and
 // stays closed when that fails, so that Apply never writes fire macros it
-// did not read); Confirm writes the fire areas at once and leaves the
-// button's code to Apply; Cancel writes nothing; a mouse lost while it is
+// did not read); Confirm writes the fire areas at once, reads them back and
+// leaves the button's code to Apply; Cancel and Esc write nothing and undo
+// the page's edits; a read forgets the fire macros, so that the page reads
+// them again and Apply never writes an older copy; a mouse lost while it is
 // open takes the window to its no-mouse state.
 #include <gtest/gtest.h>
 
 #include "WindowRig.h"
+#include "core/session/SettingEdits.h"
+#include "gui/device/DeviceJob.h"
 #include "gui/assign/KeyMenu.h"
 #include "gui/pages/fire/FirePage.h"
 #include "gui/pages/profile/ProfilePage.h"
@@ -64,6 +68,29 @@ void apply(WindowRig& rig) {
   ASSERT_TRUE(rig.waitFor("apply"));
 }
 
+// Another program writes `value` at `address` of the mouse (orvactl set),
+// between the window's own exchanges.
+class AnotherProgramWrites final : public DeviceJob {
+ public:
+  AnotherProgramWrites(int address, std::uint8_t value) : address_(address), value_(value) {}
+  QString name() const override { return "another program"; }
+  void start(const Document&) override {}
+  void run(JobContext& context) override {
+    HidDevice& device = context.device();
+    device.SendCommand(Command::Begin);
+    device.SendCommand(Command::Status);
+    const std::array<std::uint8_t, 1> byte{value_};
+    device.WriteBlock(static_cast<std::uint16_t>(address_), 1, byte);
+    device.SendCommand(Command::SystemReload);
+    device.SendCommand(Command::End);
+  }
+  void finish(JobHost&) override {}
+
+ private:
+  int address_;
+  std::uint8_t value_;
+};
+
 TEST(FirePageOnTheMouse, TheFirstOpeningReadsTheFireMacrosOrStaysClosed) {
   for (const bool answers : {true, false}) {
     SCOPED_TRACE(answers ? "read" : "the mouse stops answering");
@@ -120,22 +147,103 @@ TEST(FirePageOnTheMouse, ConfirmWritesTheFireMacrosAndApplyTheButtonsCode) {
   EXPECT_FALSE(w.buttons().button(CommonAction::Apply)->mark().isValid());
 }
 
-TEST(FirePageOnTheMouse, CancelWritesNothingAndApplyWritesTheEdits) {
+// Cancel reads as "discard": the edits made since the page opened go (a
+// shot count, an offset, a colour), those confirmed before stay, and Apply
+// writes no fire macro.
+TEST(FirePageOnTheMouse, CancelAndEscDiscardThePagesEditsAndWriteNothing) {
+  for (const bool esc : {false, true}) {
+    SCOPED_TRACE(esc ? "Esc" : "Cancel");
+    WindowRig rig(true, withGunItems());
+    ASSERT_TRUE(rig.firstPoll());
+    MainWindow& w = *rig.window;
+    openFirePage(rig, 4);
+    typeShots(w, "3");
+    click(firePage(w).findChild<QWidget*>("Btn_FireConfirm"));
+    ASSERT_TRUE(rig.waitFor("fire confirm"));
+    const ParameterState confirmed = w.document().params();
+    const VirtualMouse::Memory before = rig.mouse->memory();
+
+    chooseFireMacro(w, 5);  // known now: shown without a read
+    ASSERT_EQ(w.currentPage(), PageId::Fire);
+    typeShots(w, "7");
+    w.document().edit([](ParameterState& s) {
+      ASSERT_EQ(setFireMacroOffset(s, 1, 1), EditRefusal::None);
+      setFireMacroColour(s, 1, {1, 2, 3});
+    });
+    ASSERT_NE(w.document().params().fireMacroBlocks, confirmed.fireMacroBlocks);
+    if (esc) {
+      QTest::keyClick(firePage(w).findChild<QWidget*>("Edt_FireCnt1"), Qt::Key_Escape);
+    } else {
+      click(firePage(w).findChild<QWidget*>("Btn_FireExit"));
+    }
+    EXPECT_EQ(w.currentPage(), PageId::Profile2);
+    const ParameterState& now = w.document().params();
+    EXPECT_EQ(now.fireMacroBlocks, confirmed.fireMacroBlocks);
+    EXPECT_EQ(now.model.edt_YOffset, confirmed.model.edt_YOffset);
+    EXPECT_EQ(now.model.edt_FireMacroColor, confirmed.model.edt_FireMacroColor);
+    EXPECT_EQ(fire::FillPhaseFields(now.fireMacroBlocks[0]).fields.count, 3);
+
+    apply(rig);  // the button's gun code, nothing of the fire macros
+    EXPECT_TRUE(std::equal(before.begin() + kDirectory, before.begin() + kDirectory + 256,
+                           rig.mouse->memory().begin() + kDirectory));
+  }
+}
+
+// The fire macros the mouse holds change behind the window (another
+// program); the window's Read makes its copy unknown: Apply leaves the
+// mouse's fire macros alone, and the page reads them again on opening.
+TEST(FirePageOnTheMouse, AReadForgetsTheFireMacrosSoApplyNeverWritesAnOlderCopy) {
+  constexpr int kMacro2Count = kDirectory + kBlockSize + 3;
   WindowRig rig(true, withGunItems());
   ASSERT_TRUE(rig.firstPoll());
   MainWindow& w = *rig.window;
   openFirePage(rig, 4);
-  const VirtualMouse::Memory before = rig.mouse->memory();
-  typeShots(w, "9");
   click(firePage(w).findChild<QWidget*>("Btn_FireExit"));
-  EXPECT_EQ(w.currentPage(), PageId::Profile2);
-  QTest::qWait(3 * WindowRig::kPollMs);
-  EXPECT_EQ(rig.mouse->memory(), before);
+  w.controller().submit(std::make_shared<AnotherProgramWrites>(kMacro2Count, 99));
+  ASSERT_TRUE(rig.waitFor("another program"));
+  ASSERT_EQ(rig.mouse->memory()[kMacro2Count], 99);
 
+  click(w.buttons().button(CommonAction::Read));
+  ASSERT_TRUE(rig.waitFor("read"));
+  EXPECT_TRUE(WindowRig::messages().isEmpty()) << "nothing unapplied to ask about";
+  EXPECT_FALSE(w.document().params().FireDirectoryLoaded);
   apply(rig);
+  EXPECT_EQ(rig.mouse->memory()[kMacro2Count], 99);
+
+  openFirePage(rig, 4);  // read again
+  EXPECT_EQ(w.document().params().fireMacroBlocks[1][3], 99);
+}
+
+// A byte of the fire macros the mouse does not take: Confirm says where,
+// Apply stays marked, and after a read the page shows what the mouse holds,
+// never the macro it refused.
+TEST(FirePageOnTheMouse, AConfirmTheMouseDidNotTakeSaysWhereAndIsNeverShownAsHeld) {
+  constexpr int kMacro1Count = kDirectory + 3;
+  VirtualFaults stuck;
+  stuck.stuck = {kMacro1Count};
+  WindowRig rig(true, withGunItems(), stuck);
+  ASSERT_TRUE(rig.firstPoll());
+  MainWindow& w = *rig.window;
+  const std::uint8_t held = rig.mouse->memory()[kMacro1Count];
+  openFirePage(rig, 4);
+  typeShots(w, "12");
+  click(firePage(w).findChild<QWidget*>("Btn_FireConfirm"));
+  ASSERT_TRUE(rig.waitFor("fire confirm"));
+  EXPECT_EQ(WindowRig::messageTexts(),
+            QStringList{"Fail\n\nThe mouse did not take the fire macros: 1 byte(s) still differ after 3 repair passes, "
+                        "the first at address 1283; the fire macros were only partly written."});
+  WindowRig::closeMessages();
+  EXPECT_TRUE(w.buttons().button(CommonAction::Apply)->mark().isValid());
+  EXPECT_EQ(rig.mouse->memory()[kMacro1Count], held);
+
+  click(w.buttons().button(CommonAction::Read));
+  ASSERT_TRUE(WindowRig::answer("Discard"));
+  ASSERT_TRUE(rig.waitFor("read"));
+  openFirePage(rig, 4);
   const auto& block = w.document().params().fireMacroBlocks[0];
-  EXPECT_EQ(fire::FillPhaseFields(block).fields.count, 9);
   EXPECT_TRUE(std::equal(block.begin(), block.end(), rig.mouse->memory().begin() + kDirectory));
+  EXPECT_EQ(firePage(w).findChild<NumberEdit*>("Edt_FireCnt1")->text().toInt(), fire::FillPhaseFields(block).fields.count);
+  EXPECT_NE(fire::FillPhaseFields(block).fields.count, 12);
 }
 
 // The keyboard alone: Space on a button label opens its menu, the arrows

@@ -8,6 +8,8 @@
 
 #include "WindowRig.h"
 #include "core/io/FileIo.h"
+#include "core/macros/MacroReferenceCode.h"
+#include "core/params/Checksum.h"
 #include "gui/device/jobs/ApplyJob.h"
 #include "gui/device/jobs/FireConfirmJob.h"
 #include "gui/device/jobs/FireDirectoryJob.h"
@@ -222,6 +224,49 @@ TEST(MainWindowWithMouse, ThePollRestsWhileAMacroIsRecorded) {
   EXPECT_TRUE(rig.waitFor("poll"));
 }
 
+// A button that plays a library macro plays what the library holds now: the
+// macro recorded again marks Apply, and Apply writes the slot.
+TEST(MainWindowWithMouse, AButtonPlaysTheLibrarysMacroAsItIsNow) {
+  orva::test::TempFolder folder;
+  OrgSettings org = shippedSettings();
+  org.Path = folder.path().string() + "/";
+  WindowRig rig(true, org);
+  ASSERT_TRUE(rig.firstPoll());
+  MainWindow& w = *rig.window;
+  MacroSession& session = static_cast<MacroPage&>(w.page(PageId::Macro)).session();
+  const auto record = [&](std::uint8_t event) {
+    MacroData data{};
+    data[1] = 2;  // one content byte
+    data[2] = event;
+    data[3] = checksumOf(std::span(data).subspan(1, 2));
+    ASSERT_TRUE(session.library().storeData(0, data).ok());
+    session.libraryEdited();
+  };
+  ASSERT_TRUE(session.library().newMacro("Stale").ok());
+  session.libraryEdited();
+  record(0xA1);
+  w.document().edit([&](ParameterState& s) {
+    ASSERT_EQ(assignLibraryMacro(s, 1, 1, session.library().record(0)), EditRefusal::None);
+  });
+  click(pageButton(w, CommonAction::Apply));
+  ASSERT_TRUE(rig.waitFor("apply"));
+  const auto address = macroReferenceAddress(w.document().params().ProfileCodes1[1]);
+  ASSERT_TRUE(address);
+  const auto held = [&] {
+    return MacroRecord::fromBytes(std::span(rig.mouse->memory()).subspan(*address - 33, kMacroRecordSize));
+  };
+  EXPECT_EQ(held(), session.library().record(0));
+  EXPECT_FALSE(pageButton(w, CommonAction::Apply)->mark().isValid());
+
+  record(0xB2);  // recorded again
+  EXPECT_TRUE(pageButton(w, CommonAction::Apply)->mark().isValid());
+  click(pageButton(w, CommonAction::Apply));
+  ASSERT_TRUE(rig.waitFor("apply"));
+  EXPECT_EQ(held(), session.library().record(0));
+  EXPECT_EQ(held().data[2], 0xB2);
+  EXPECT_FALSE(pageButton(w, CommonAction::Apply)->mark().isValid());
+}
+
 TEST(MainWindowWithMouse, PageButtonsSwitchGroupsAndMarkTheCurrentPage) {
   WindowRig rig(true);
   ASSERT_TRUE(rig.firstPoll());
@@ -362,10 +407,12 @@ TEST(MainWindowWithMouse, TheFireConfirmJobWritesTheFireAreasOrSaysWhyNot) {
   VirtualFaults silent;
   silent.noAck = true;
   // The first read and the directory's take 100 exchanges; the key slots,
-  // offsets and colours 19 more, so the directory's write breaks in its
-  // eleventh chunk.
+  // offsets and colours 19 more and 17 to read them back, so the
+  // directory's write breaks in its eleventh chunk.
   VirtualFaults goesMidWrite;
-  goesMidWrite.unplugAfter = 130;
+  goesMidWrite.unplugAfter = 147;
+  VirtualFaults countStuck;
+  countStuck.stuck = {1280 + 9 * 24 + 3};  // fire macro 10's shot count
   // Nothing written to a mouse that was not ready: Apply writes it all later,
   // and the hint line says so until then.
   const QString notWritten =
@@ -376,6 +423,10 @@ TEST(MainWindowWithMouse, TheFireConfirmJobWritesTheFireAreasOrSaysWhyNot) {
       {"silent", silent, false, {"Fail\n\nThe mouse did not answer; the fire macros were not written."}, {}},
       {"gone mid-write", goesMidWrite, false,
        {"Fail\n\nThe mouse stopped answering after chunk 10 of 43; the fire macros were only partly written."}, {}},
+      {"not taken", countStuck, false,
+       {"Fail\n\nThe mouse did not take the fire macros: 1 byte(s) still differ after 3 repair passes, the first at "
+        "address 1499; the fire macros were only partly written."},
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -490,33 +541,47 @@ TEST(MainWindowWithMouse, LoadWritesTheFileAndSaveWritesTheMouse) {
   EXPECT_TRUE(std::equal(saved->begin(), saved->end(), image.begin()));
 }
 
+// The profile shown stays the one Apply makes active: with profile 2 shown
+// over the factory image's profile 1, Apply is marked for it.
 TEST(MainWindowWithMouse, ResetWritesTheFactoryImageWhole) {
-  WindowRig rig(true, shippedSettings(), {}, *builtInDefaultImage(2));
-  ASSERT_TRUE(rig.firstPoll());
-  MainWindow& w = *rig.window;
-  w.document().edit([](ParameterState& s) { s.model.cb_MidPress = !s.model.cb_MidPress; });  // an edit Reset replaces
-  click(pageButton(w, CommonAction::Default1));
-  QTRY_VERIFY_WITH_TIMEOUT(WindowRig::answer("Reset"), 2000);  // asked first
-  ASSERT_TRUE(rig.waitFor("default"));
-  EXPECT_TRUE(WindowRig::messages().isEmpty());
-  const Image factory = *builtInDefaultImage(1);
-  EXPECT_TRUE(std::equal(factory.begin(), factory.end(), rig.mouse->memory().begin()));
-  ParameterState expected;
-  InitNoDevice(expected);
-  EXPECT_EQ(w.document().params().model, expected.model);
-  EXPECT_FALSE(w.covered());
+  for (const int shown : {1, 2}) {
+    SCOPED_TRACE(shown);
+    WindowRig rig(true, shippedSettings(), {}, *builtInDefaultImage(2));
+    ASSERT_TRUE(rig.firstPoll());
+    MainWindow& w = *rig.window;
+    w.pageButtonClicked(shown == 2 ? PageId::Profile2 : PageId::Profile1);
+    w.document().edit([](ParameterState& s) { s.model.cb_MidPress = !s.model.cb_MidPress; });  // Reset replaces it
+    click(pageButton(w, CommonAction::Default1));
+    QTRY_VERIFY_WITH_TIMEOUT(WindowRig::answer("Reset"), 2000);  // asked first
+    ASSERT_TRUE(rig.waitFor("default"));
+    EXPECT_TRUE(WindowRig::messages().isEmpty());
+    const Image factory = *builtInDefaultImage(1);
+    EXPECT_TRUE(std::equal(factory.begin(), factory.end(), rig.mouse->memory().begin()));
+    ParameterState expected;
+    InitNoDevice(expected);
+    expected.model.cb_KeyMode = shown - 1;
+    EXPECT_EQ(w.document().params().model, expected.model);
+    EXPECT_EQ(w.document().ActiveProfile(), shown);
+    EXPECT_EQ(pageButton(w, CommonAction::Apply)->mark().isValid(), shown == 2);
+    EXPECT_EQ(w.document().differsOnlyInActiveProfile(), shown == 2);
+    EXPECT_FALSE(w.covered());
+  }
 }
 
 // Unapplied changes are never dropped without a word: closing and reading
-// ask Apply, Discard or Cancel.
+// ask Apply, Discard or Cancel. The profile shown alone is no such change:
+// Apply is marked for it, but nothing asks.
 TEST(MainWindowWithMouse, ClosingOrReadingOverUnappliedChangesAsks) {
   struct Case {
     const char* name;
     bool read;  // else close
-    const char* answer;
+    const char* answer;  // null: nothing is asked
     bool visibleAfter, appliedAfter, editKeptAfter;
+    bool onlyProfile2Shown = false;  // else a setting is edited
   };
   const Case cases[] = {
+      {"profile 2 shown, close", false, nullptr, false, false, false, true},
+      {"profile 2 shown, read", true, nullptr, true, false, false, true},
       {"close, Cancel", false, "Cancel", true, false, true},
       {"close, Discard", false, "Discard", false, false, true},
       {"close, Apply", false, "Apply", false, true, true},
@@ -530,15 +595,22 @@ TEST(MainWindowWithMouse, ClosingOrReadingOverUnappliedChangesAsks) {
     ASSERT_TRUE(rig.firstPoll());
     MainWindow& w = *rig.window;
     const bool before = w.document().params().model.cb_MidPress;
-    w.document().edit([](ParameterState& s) { s.model.cb_MidPress = !s.model.cb_MidPress; });
+    if (c.onlyProfile2Shown) {
+      w.pageButtonClicked(PageId::Profile2);
+      ASSERT_TRUE(pageButton(w, CommonAction::Apply)->mark().isValid()) << "Apply makes it the active one";
+    } else {
+      w.document().edit([](ParameterState& s) { s.model.cb_MidPress = !s.model.cb_MidPress; });
+    }
     if (c.read) {
       click(pageButton(w, CommonAction::Read));
     } else {
       w.close();
     }
-    ASSERT_TRUE(w.isVisible());  // nothing happened before the answer
-    ASSERT_TRUE(WindowRig::answer(c.answer));
-    if (c.read && std::string(c.answer) != "Cancel") {
+    if (c.answer) {
+      ASSERT_TRUE(w.isVisible());  // nothing happened before the answer
+      ASSERT_TRUE(WindowRig::answer(c.answer));
+    }
+    if (c.read && (!c.answer || std::string(c.answer) != "Cancel")) {
       ASSERT_TRUE(rig.waitFor("read"));
     }
     if (!c.visibleAfter) QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible(), 2000);

@@ -54,6 +54,7 @@ std::vector<std::string> argsOf(const std::string& op, const std::string& out, c
   if (op == "read --full") return {"read", "--full", out};
   if (op == "set") return {"set", "dpi.level3=8000", "fire.shots=continuous"};  // bytes 8 and 242
   if (op == "set macro") return {"set", "p1.button4=mac2"};  // a library macro into a slot
+  if (op == "set fire") return {"set", "fire.macro1.shots=5"};  // the fire-macro directory
   return {op, image};
 }
 
@@ -131,6 +132,21 @@ const Cell kCells[] = {
     {"unplug-after=445", "set macro", 1,
      "while the macro slots were written; bytes 0..254 were applied, the macros the buttons name were not",
      Memory::Partly},
+    // A byte of the slot's name that ignores writes: read back, rewritten, named.
+    {"stuck=257", "set macro", 1,
+     "the mouse did not take the macro slots: 1 byte(s) still differ after 3 repair passes, the first at address "
+     "257; bytes 0..254 were applied, the macros the buttons name were not",
+     Memory::DoneButStuck},
+    // Fire macro 1's shot count, then its block's checksum byte.
+    {"", "set fire", 0, "applied bytes 0..254, read back equal", Memory::Done},
+    {"stuck=1283", "set fire", 1,
+     "the mouse did not take the fire macros: 1 byte(s) still differ after 3 repair passes, the first at address "
+     "1283; bytes 0..254 were applied, the fire macros were not",
+     Memory::DoneButStuck},
+    {"stuck=1293", "set fire", 1,
+     "the mouse did not take the fire macros: 1 byte(s) still differ after 3 repair passes, the first at address "
+     "1293",
+     Memory::DoneButStuck},
 
     {"", "write", 0, "wrote and verified 2048 bytes", Memory::Done, Output::Kept, 1},
     {"noack", "write", 1, "the mouse did not answer; nothing was written", Memory::Unchanged},

@@ -113,21 +113,43 @@ TEST_F(SlotWrites, SlotsNotKnownToBeInTheMouseAreWrittenWhenReferenced) {
   EXPECT_EQ(blocks(Command::WriteBlock), (Blocks{{0, 255}, {1024, 32}, {1056, 224}}));
 }
 
+// A write that broke off and one the mouse did not take (a byte of the name
+// that ignores writes, rewritten alone three times) both leave the slot
+// unknown: the next apply writes it again.
 TEST_F(SlotWrites, AFailedWriteIsReportedAndTriedAgainNextTime) {
-  takeInTheMousesSlots();
-  cycles.ProfileCodes1[1] = "060121";
-  slots.store(1, record("one", 0xA1));
-  std::string error;
-  rig.mouse->setFaults(*parseVirtualFaults("noack", error));
-  const auto failed = slots.writeReferencedMacroSlots(rig.device, cycles.ProfileCodes1, cycles.ProfileCodes2);
-  ASSERT_TRUE(failed.has_value());
-  EXPECT_FALSE(failed->started);
+  struct Row {
+    const char* faults;
+    bool started;
+    std::vector<int> diff;
+    Blocks writes;
+  } rows[] = {
+      // The event byte; first, while the mouse still holds another one there.
+      {"stuck=290", true, {290}, {{256, 32}, {288, 224}, {290, 1}, {290, 1}, {290, 1}}},
+      // The name's block command tried five times, the data never sent.
+      {"noack", false, {}, Blocks(5, {256, 32})},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.faults);
+    takeInTheMousesSlots();
+    cycles.ProfileCodes1[1] = "060121";
+    slots.store(1, record("one", 0xA1));
+    std::string error;
+    rig.mouse->setFaults(*parseVirtualFaults(row.faults, error));
+    rig.wire.clear();
+    const Verification failed = slots.writeReferencedMacroSlots(rig.device, cycles.ProfileCodes1, cycles.ProfileCodes2);
+    EXPECT_FALSE(failed.taken());
+    EXPECT_EQ(failed.broken.has_value(), !row.started);
+    if (failed.broken) EXPECT_FALSE(failed.broken->started);
+    EXPECT_EQ(failed.diff, row.diff);
+    EXPECT_EQ(blocks(Command::WriteBlock), row.writes);
 
-  rig.mouse->setFaults({});
-  rig.wire.clear();
-  EXPECT_FALSE(slots.writeReferencedMacroSlots(rig.device, cycles.ProfileCodes1, cycles.ProfileCodes2).has_value());
-  EXPECT_EQ(blocks(Command::WriteBlock), (Blocks{{256, 32}, {288, 224}}));
-  EXPECT_EQ(at(rig.mouse->memory(), 1), record("one", 0xA1));
+    rig.mouse->setFaults({});
+    rig.wire.clear();
+    EXPECT_TRUE(slots.writeReferencedMacroSlots(rig.device, cycles.ProfileCodes1, cycles.ProfileCodes2).taken());
+    EXPECT_EQ(blocks(Command::WriteBlock), (Blocks{{256, 32}, {288, 224}}));
+    EXPECT_EQ(blocks(Command::ReadBlock), (Blocks{{256, 256}})) << "read back";
+    EXPECT_EQ(at(rig.mouse->memory(), 1), record("one", 0xA1));
+  }
 }
 
 TEST_F(SlotWrites, ReadingASlotWhoseNameIsNeededKeepsTheMousesMacro) {

@@ -11,6 +11,7 @@
 #include "core/session/CycleOutcomes.h"
 #include "core/session/FireCycles.h"
 #include "core/session/ParameterCycles.h"
+#include "core/session/SettingEdits.h"
 #include "support/TempFolder.h"
 #include "support/VirtualRig.h"
 
@@ -64,6 +65,8 @@ class Cycles : public ::testing::Test {
 
 TEST_F(Cycles, ParametersOnlyReadTakesBytes0To254AndLeavesTheRestFF) {
   cycles.macroBufferLow.fill(0x42);  // device macro names shown before the read stay
+  cycles.FireDirectoryLoaded = true;
+  cycles.fireMacrosEdited = true;
   acceptedCheck();
   const ReadResult r = readCycle(cycles, rig.device, false);
   ASSERT_TRUE(r.ok);
@@ -72,6 +75,8 @@ TEST_F(Cycles, ParametersOnlyReadTakesBytes0To254AndLeavesTheRestFF) {
   EXPECT_TRUE(std::equal(cycles.DataBuf.begin(), cycles.DataBuf.begin() + 255, rig.mouse->memory().begin()));
   EXPECT_TRUE(std::all_of(cycles.DataBuf.begin() + 255, cycles.DataBuf.end(), [](auto b) { return b == 0xFF; }));
   EXPECT_TRUE(std::ranges::all_of(cycles.macroBufferLow, [](auto b) { return b == 0x42; }));
+  EXPECT_FALSE(cycles.FireDirectoryLoaded) << "the fire macros the mouse holds now are not known";
+  EXPECT_FALSE(cycles.fireMacrosEdited) << "so they are not written";
 
   // The next apply puts the macro slots and fire records back before writing.
   MacroRecord kept;
@@ -134,12 +139,32 @@ TEST_F(Cycles, ApplyWritesTheParameterBytesOnlyAndReadsThemBack) {
   EXPECT_TRUE(std::equal(m.begin() + 255, m.end(), builtInDefaultImage(1)->begin() + 255));
 }
 
-TEST_F(Cycles, ApplyAlsoWritesALoadedFireDirectory) {
+// The directory goes to the mouse only when a fire macro was edited since
+// it was read (a copy merely loaded may be older than the mouse's), and is
+// read back; once taken it is not written again.
+TEST_F(Cycles, ApplyWritesTheFireDirectoryOnlyWhenEditedAndReadsItBack) {
+  const Runs parameters = {{1, 1}, {3, 1}, {6, 1}, {7, 43}, {4, 1}, {5, 43}};
+  Runs withDirectory = parameters;
+  withDirectory.insert(withDirectory.end(), {{6, 1}, {7, 43}, {4, 1}, {5, 43}, {8, 1}, {2, 1}});
+  Runs without = parameters;
+  without.insert(without.end(), {{8, 1}, {2, 1}});
+
   cycles.FireDirectoryLoaded = true;
   cycles.fireMacroBlocks[0][5] = 0x77;
   EXPECT_EQ(DownloadParameter(cycles, rig.device).outcome, ApplyOutcome::Written);
-  EXPECT_EQ(commandRuns(), (Runs{{1, 1}, {3, 1}, {6, 1}, {7, 43}, {4, 1}, {5, 43}, {6, 1}, {7, 43}, {8, 1}, {2, 1}}));
+  EXPECT_EQ(commandRuns(), without);
+  EXPECT_NE(rig.mouse->memory()[1285], 0x77);
+
+  setFireMacroRelease(cycles, 1, true);
+  rig.wire.clear();
+  EXPECT_EQ(DownloadParameter(cycles, rig.device).outcome, ApplyOutcome::Written);
+  EXPECT_EQ(commandRuns(), withDirectory);
   EXPECT_EQ(rig.mouse->memory()[1285], 0x77);
+  EXPECT_FALSE(cycles.fireMacrosEdited);
+
+  rig.wire.clear();
+  EXPECT_EQ(DownloadParameter(cycles, rig.device).outcome, ApplyOutcome::Written);
+  EXPECT_EQ(commandRuns(), without);
 }
 
 TEST_F(Cycles, ApplyGivesEveryAimKeyTheAimValueAndSealsTheProfile) {
@@ -170,32 +195,40 @@ TEST_F(Cycles, ApplyOutcomesWhenTheMouseCannotTakeIt) {
   Runs stuck = {{1, 1}, {3, 1}, {6, 1}, {7, 43}, {4, 1}, {5, 43}};
   for (int pass = 0; pass < 3; ++pass) stuck.insert(stuck.end(), {{6, 1}, {7, 1}, {4, 1}, {5, 43}});
   stuck.insert(stuck.end(), {{8, 1}, {2, 1}});
+  // A byte of the fire directory the same way, once the parameters landed.
+  Runs stuckFire = {{1, 1}, {3, 1}, {6, 1}, {7, 43}, {4, 1}, {5, 43}, {6, 1}, {7, 43}, {4, 1}, {5, 43}};
+  for (int pass = 0; pass < 3; ++pass) stuckFire.insert(stuckFire.end(), {{6, 1}, {7, 1}, {4, 1}, {5, 43}});
+  stuckFire.insert(stuckFire.end(), {{8, 1}, {2, 1}});
   struct Row {
     const char* faults;
     ApplyOutcome outcome;
     Runs runs;
+    int dpiHeld;  // what the mouse holds at 48 afterwards
+    const char* reason = "";
   } rows[] = {
-      {"status=3", ApplyOutcome::NotReady, {{1, 1}, {3, 1}}},
-      {"noaccess", ApplyOutcome::NoAccess, {{1, 1}, {3, 1}, {8, 1}, {2, 1}}},
-      {"noack", ApplyOutcome::DeviceFailed, {{1, 5}}},
-      {"stuck=48", ApplyOutcome::NotTaken, stuck},
+      {"status=3", ApplyOutcome::NotReady, {{1, 1}, {3, 1}}, 1},
+      {"noaccess", ApplyOutcome::NoAccess, {{1, 1}, {3, 1}, {8, 1}, {2, 1}}, 1},
+      {"noack", ApplyOutcome::DeviceFailed, {{1, 5}}, 1},
+      {"stuck=48", ApplyOutcome::NotTaken, stuck, 1,
+       "the mouse did not take what was applied: 1 byte(s) still differ after 3 repair passes, the first at address "
+       "48; the settings are not all applied"},
+      {"stuck=1285", ApplyOutcome::NotTaken, stuckFire, 4,
+       "the mouse did not take the fire macros: 1 byte(s) still differ after 3 repair passes, the first at address "
+       "1285; bytes 0..254 were applied, the fire macros were not"},
   };
-  cycles.FireDirectoryLoaded = true;
   for (const Row& row : rows) {
     SCOPED_TRACE(row.faults);
     rig.wire.clear();
     faults(row.faults);
     cycles.model.cb_CurrentCPI = 4;
+    cycles.fireMacroBlocks[0][5] = 0x77;
+    cycles.FireDirectoryLoaded = cycles.fireMacrosEdited = true;
     const ApplyResult r = DownloadParameter(cycles, rig.device);
     EXPECT_EQ(r.outcome, row.outcome);
     EXPECT_EQ(commandRuns(), row.runs);
-    EXPECT_EQ(rig.mouse->memory()[48], 1);
-    if (r.outcome == ApplyOutcome::NotTaken) {
-      EXPECT_EQ(r.VerifyDiff, std::vector<int>{48});
-      EXPECT_EQ(applyFailureReason(r),
-                "the mouse did not take what was applied: 1 byte(s) still differ after 3 repair passes, the first "
-                "at address 48; the settings are not all applied");
-    }
+    EXPECT_EQ(rig.mouse->memory()[48], row.dpiHeld);
+    EXPECT_EQ(applyFailureReason(r).find(row.reason), 0u) << applyFailureReason(r);
+    EXPECT_TRUE(cycles.fireMacrosEdited) << "written again next time";
   }
 }
 
@@ -218,6 +251,10 @@ TEST_F(Cycles, ABrokenWriteSaysWhichStepBroke) {
       {"unplug-after=90", true,
        "the mouse did not answer while the fire macros were written; bytes 0..254 were applied, the fire macros "
        "were not"},
+      // Then the directory's block and 43 chunks, its read back.
+      {"unplug-after=150", true,
+       "the mouse stopped answering after chunk 15 of 43 while the fire macros were written; bytes 0..254 were "
+       "applied, the fire macros were not"},
       // The whole image: Begin, Status, block and 342 chunks, block and 342 chunks read back.
       {"unplug-after=2", false, "the mouse did not answer; nothing was written, the mouse holds what it held"},
       {"unplug-after=100", false,
@@ -234,7 +271,7 @@ TEST_F(Cycles, ABrokenWriteSaysWhichStepBroke) {
     SCOPED_TRACE(row.faults);
     const auto other = factoryMouseWith(row.faults);
     ParameterState state = cycles;
-    state.FireDirectoryLoaded = true;
+    state.FireDirectoryLoaded = state.fireMacrosEdited = true;
     state.DataBuf[10] ^= 1;
     state.DataBuf[1500] ^= 1;
     state.model.cb_CurrentCPI = 4;
@@ -263,7 +300,7 @@ TEST_F(WithFolder, DefaultButtonTakesItsFileAndWritesItWhole) {
   EXPECT_EQ(r.outcome, WriteOutcome::Verified);
   EXPECT_EQ(commandRuns(), (Runs{{1, 1}, {3, 1}, {6, 1}, {7, 342}, {4, 1}, {5, 342}, {8, 1}, {2, 1}}));
   EXPECT_TRUE(std::equal(file.begin(), file.end(), rig.mouse->memory().begin()));
-  EXPECT_TRUE(cycles.FireDirectoryLoaded);
+  EXPECT_FALSE(cycles.FireDirectoryLoaded) << "read from the mouse again when next needed";
 }
 
 TEST_F(WithFolder, DefaultButtonWithoutFileTakesItsOwnBuiltInImage) {
@@ -347,8 +384,12 @@ TEST_F(Cycles, FireConfirmWritesTheFourFireAreas) {
       {"", FireWriteOutcome::Written, true, true, ""},
       {"status=3", FireWriteOutcome::NotReady, false, false, "the mouse is not ready; the fire macros were not written"},
       {"chip=9", FireWriteOutcome::NotUsable, false, false, "unknown chip; the fire macros were not written"},
-      // Begin, Status, 6 + 5 + 6 exchanges of the three small areas, the directory's block command, 20 chunks.
-      {"unplug-after=40", FireWriteOutcome::DeviceFailed, true, false,
+      {"stuck=1309", FireWriteOutcome::NotTaken, true, false,
+       "the mouse did not take the fire macros: 1 byte(s) still differ after 3 repair passes, the first at address "
+       "1309; the fire macros were only partly written"},
+      // Begin, Status, 6 + 5 + 6 exchanges of the three small areas and as many to read each back, the
+      // directory's block command, 20 chunks.
+      {"unplug-after=57", FireWriteOutcome::DeviceFailed, true, false,
        "the mouse stopped answering after chunk 20 of 43; the fire macros were only partly written"},
   };
   for (const Row& row : rows) {
@@ -360,8 +401,10 @@ TEST_F(Cycles, FireConfirmWritesTheFourFireAreas) {
     state.fireMacroBlocks[9][5] ^= 1;  // late in the directory, past where a write breaks off below
     state.model.edt_YOffset[1] = -5;
     state.model.edt_FireMacroColor[9] = {1, 2, 3};
+    state.fireMacrosEdited = true;
     const FireWriteResult r = writeFireAreas(state, other->device);
     EXPECT_EQ(r.outcome, row.outcome);
+    EXPECT_EQ(state.fireMacrosEdited, r.outcome != FireWriteOutcome::Written) << "written again by Apply";
     const std::string reason = fireWriteFailureReason(r);
     EXPECT_NE(reason.find(row.reason), std::string::npos) << reason;
     const auto& m = other->mouse->memory();

@@ -104,7 +104,7 @@ TEST_F(ProfileFiles, SavedFileLoadsBackByteForByte) {
   const WriteResult r = LoadProfile(cycles, rig.device, dir / "mine.bin", kShipped, error);
   EXPECT_EQ(r.outcome, WriteOutcome::Verified);
   EXPECT_EQ(rig.mouse->memory(), saved);
-  EXPECT_TRUE(cycles.FireDirectoryLoaded);
+  EXPECT_FALSE(cycles.FireDirectoryLoaded) << "read from the mouse again when next needed";
   EXPECT_EQ(cycles.model.cb_CurrentCPI, 1);
   EXPECT_EQ(rig.sentWithCode(Command::WriteData), 342);
 }

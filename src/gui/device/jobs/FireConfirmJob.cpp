@@ -1,5 +1,6 @@
 #include "gui/device/jobs/FireConfirmJob.h"
 
+#include "core/session/CycleOutcomes.h"
 #include "gui/device/DeviceHints.h"
 #include "gui/device/DeviceView.h"
 #include "gui/document/Document.h"
@@ -18,8 +19,8 @@ void FireConfirmJob::finish(JobHost& host) {
   host.document().takeFireWritten(state_, result_.outcome == FireWriteOutcome::Written, result_.begun);
   // Not written is never silent: the fire macros stay in the window only. A
   // mouse that was not ready got nothing, and Apply writes it all later: the
-  // hint line says so. An unusable mouse and a write that broke off are
-  // failures to be told.
+  // hint line says so. An unusable mouse, a write that broke off and one the
+  // mouse did not take are failures to be told.
   switch (result_.outcome) {
     case FireWriteOutcome::Written:
       break;
@@ -27,6 +28,7 @@ void FireConfirmJob::finish(JobHost& host) {
       host.view().fireMacrosNotWritten();
       break;
     case FireWriteOutcome::NotUsable:
+    case FireWriteOutcome::NotTaken:
     case FireWriteOutcome::DeviceFailed:
       host.view().showMessage("Str109", reasonSentence(fireWriteFailureReason(result_)));
       break;

@@ -1,5 +1,6 @@
 #include "gui/pages/fire/FirePage.h"
 
+#include <QKeyEvent>
 #include <QPointer>
 
 #include "core/keys/KeyCode.h"
@@ -128,6 +129,8 @@ void FirePage::open(const PageVisit& visit, std::function<void()> show) {
   visit_ = visit;
   auto opened = [page = QPointer<FirePage>(this), show = std::move(show)] {
     if (!page) return;
+    const ParameterState& s = page->document().params();
+    page->opened_ = {s.fireMacroBlocks, s.model.edt_YOffset, s.model.edt_FireMacroColor, s.fireMacrosEdited};
     page->selectGun(1);
     show();
   };
@@ -135,8 +138,8 @@ void FirePage::open(const PageVisit& visit, std::function<void()> show) {
     opened();
     return;
   }
-  // Counted as loaded only once read: after a failed read Apply must not
-  // write the factory fire macros over the mouse's.
+  // Counted as loaded only once read: after a failed read the page must not
+  // show, nor Apply write, fire macros the mouse does not hold.
   context().run(std::make_shared<FireDirectoryJob>(std::move(opened)));
 }
 
@@ -181,8 +184,21 @@ void FirePage::confirm() {
 
 void FirePage::cancel() {
   context().hideAllMenus();
-  // The edits stay: a later Confirm or Apply writes them.
+  document().edit([&](ParameterState& s) {
+    s.fireMacroBlocks = opened_.blocks;
+    s.model.edt_YOffset = opened_.yOffsets;
+    s.model.edt_FireMacroColor = opened_.colours;
+    s.fireMacrosEdited = opened_.edited;
+  });
   backToButtons();
+}
+
+void FirePage::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Escape) {
+    WindowPage::keyPressEvent(event);
+    return;
+  }
+  cancel();
 }
 
 void FirePage::backToButtons() {

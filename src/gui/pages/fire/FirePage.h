@@ -2,8 +2,10 @@
 // The fire page: seven guns, the phase rows of the gun chosen (one fire
 // macro per phase) and Confirm, which gives the button whose menu opened
 // the page the gun's code and writes the fire macros to the mouse; Cancel
-// goes back and writes nothing. The first opening in a run reads the fire
-// macros from the mouse; the page stays closed when that fails.
+// (or Esc) goes back, writes nothing and discards the page's edits since it
+// opened. An opening while the fire macros are not known (the first in a
+// run, or after a read, a default or a profile) reads them from the mouse;
+// the page stays closed when that fails.
 
 #include <array>
 #include <optional>
@@ -13,6 +15,8 @@
 #include <QLabel>
 
 #include "core/fire/Guns.h"
+#include "core/params/ImageLayout.h"
+#include "core/params/ParamModel.h"
 #include "core/skin/ControlExpansion.h"
 #include "gui/pages/PageCaptions.h"
 #include "gui/pages/WindowPage.h"
@@ -54,8 +58,10 @@ class FirePage : public WindowPage {
   // Btn_FireConfirmClick: the gun's code to the button, then the fire areas
   // to the mouse.
   void confirm();
-  // Btn_FireExitClick: back to the buttons, nothing written.
+  // Btn_FireExitClick: back to the buttons, nothing written, the page's
+  // edits undone.
   void cancel();
+  void keyPressEvent(QKeyEvent* event) override;
   void backToButtons();
   void relayout();
   void showModes();
@@ -71,6 +77,14 @@ class FirePage : public WindowPage {
   std::optional<LayoutFile> layout_;
   std::optional<LanguageTable> texts_;
   PageVisit visit_;
+  // What the page edits, as it was when the page opened.
+  struct Opened {
+    std::array<FireMacroBlock, kFireMacroCount> blocks{};
+    decltype(ParamModel::edt_YOffset) yOffsets{};
+    decltype(ParamModel::edt_FireMacroColor) colours{};
+    bool edited = false;
+  };
+  Opened opened_;
   int SelectedGun_ = 1;
 };
 
