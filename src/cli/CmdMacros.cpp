@@ -9,6 +9,7 @@
 #include "cli/Commands.h"
 #include "cli/WriteSupport.h"
 #include "core/io/FileIo.h"
+#include "core/io/FileLock.h"
 #include "core/macros/KeyTableNames.h"
 #include "core/macros/MacroLibrary.h"
 #include "core/skin/OrgSettings.h"
@@ -52,6 +53,7 @@ std::string describe(const MacroLibraryResult& r) {
     case MacroLibraryStatus::NotLoaded: return "the library was not loaded, so it is left alone: " + r.fileError;
     case MacroLibraryStatus::ReadFailed: return r.fileError;
     case MacroLibraryStatus::WriteFailed: return r.fileError + " (the library is unchanged)";
+    case MacroLibraryStatus::ChangedOnDisk: return r.fileError + " (the library is unchanged)";
   }
   return "failed";
 }
@@ -69,7 +71,8 @@ int exitCodeOf(MacroLibraryStatus status) {
     case MacroLibraryStatus::LibraryFull:
     case MacroLibraryStatus::NotLoaded:
     case MacroLibraryStatus::ReadFailed:
-    case MacroLibraryStatus::WriteFailed: return kExitFailed;
+    case MacroLibraryStatus::WriteFailed:
+    case MacroLibraryStatus::ChangedOnDisk: return kExitFailed;
   }
   return kExitFailed;
 }
@@ -96,6 +99,10 @@ std::string usageFault(const std::vector<std::string>& args) {
     }
   }
   return {};
+}
+
+bool changesLibrary(const std::string& sub) {
+  return sub == "new" || sub == "rename" || sub == "delete" || sub == "import" || sub == "import-all";
 }
 
 std::string repetitionText(const MacroOptions& o) {
@@ -192,7 +199,20 @@ int runMacros(CommandContext& ctx) {
     if (!outputAllowed(ctx, out)) return kExitUsage;
   }
 
+  // A change holds the library from its read to its write, so that the
+  // macro numbers given are the ones another program has not moved.
+  const LockWait wait = lockWaitNotedOn(ctx.err);
+  std::optional<FileLock> held;
+  if (changesLibrary(args[0])) {
+    std::string error;
+    held = FileLock::forChangesOf(file, error, wait);
+    if (!held) {
+      ctx.err << "orvactl: macros: " << error << " (the library is unchanged)\n";
+      return kExitFailed;
+    }
+  }
   MacroLibrary library(file);
+  library.setLockWait(wait);
   if (const MacroLibraryResult loaded = library.CheckPCMacro(); !loaded.ok()) {
     ctx.err << "orvactl: macros: " << describe(loaded) << "\n";
     return exitCodeOf(loaded.status);

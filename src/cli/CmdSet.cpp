@@ -7,6 +7,7 @@
 #include "cli/ProgramState.h"
 #include "cli/WriteSupport.h"
 #include "core/io/FileIo.h"
+#include "core/io/FileLock.h"
 #include "core/macros/MacroLibrary.h"
 
 namespace orva::cli {
@@ -102,7 +103,16 @@ int runSet(CommandContext& ctx) {
   if (args->image && !writableProfileFile(ctx, *args->image)) return kExitUsage;
   const auto state = loadProgramState(ctx.err);
   if (!state) return kExitFailed;
+  // The profile is held from its read to its write: another program's
+  // change meanwhile would otherwise be written over.
+  std::optional<FileLock> held;
   if (args->image) {
+    std::string error;
+    held = FileLock::forChangesOf(*args->image, error, lockWaitNotedOn(ctx.err));
+    if (!held) {
+      ctx.err << "orvactl: " << error << "; nothing was written\n";
+      return kExitFailed;
+    }
     if (!takeInProfileFile(ctx, *state, *args->image)) return kExitUsage;
   } else {
     if (!ctx.session.openMouse(ctx.err)) return kExitFailed;

@@ -24,6 +24,12 @@ std::unique_ptr<DeviceSession> DeviceSession::create(const CliOptions& options, 
   return std::unique_ptr<DeviceSession>(new DeviceSession(std::move(backend)));
 }
 
+LockWait lockWaitNotedOn(std::ostream& err) {
+  LockWait wait;
+  wait.note = [&err](const std::string& what) { err << "orvactl: " << what << "\n" << std::flush; };
+  return wait;
+}
+
 OpenResult DeviceSession::findMouse() {
   std::uint16_t version = kExpectedRelease;
   return device().OpenHidDevice(kMouseCandidate.vendorId, kMouseCandidate.productId, version);
@@ -36,6 +42,13 @@ void DeviceSession::explainAccessDenied(std::ostream& err) {
 }
 
 bool DeviceSession::openMouse(std::ostream& err) {
+  if (!claim_) {
+    std::string error;
+    if (!backend_->claimMouse(claim_, error, lockWaitNotedOn(err))) {
+      err << "orvactl: " << error << "; nothing was done\n";
+      return false;
+    }
+  }
   switch (findMouse()) {
     case OpenResult::Opened:
       return true;

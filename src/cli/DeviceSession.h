@@ -12,6 +12,10 @@ namespace orva::cli {
 
 enum ExitCode { kExitDone = 0, kExitFailed = 1, kExitUsage = 2 };
 
+// How a command waits for a file or a mouse another program holds: a line
+// on `err` when the wait is long, then given up.
+LockWait lockWaitNotedOn(std::ostream& err);
+
 class DeviceSession {
  public:
   // Null with a message on `err` and `exitCode` set when the options name a
@@ -24,8 +28,10 @@ class DeviceSession {
   Clock& clock() { return backend_->clock(); }
   bool isVirtual() const { return backend_->isVirtual(); }
 
-  // Opens the mouse; on failure says why on `err` (no device, or access
-  // denied and how to grant it) and returns false.
+  // Claims the mouse for the rest of the command (waiting for another
+  // program that talks to it, with a line on `err` when the wait is long)
+  // and opens it; on failure says why on `err` (another program kept it, no
+  // device, or access denied and how to grant it) and returns false.
   bool openMouse(std::ostream& err);
   // Opens the mouse without saying anything.
   OpenResult findMouse();
@@ -37,6 +43,7 @@ class DeviceSession {
   explicit DeviceSession(std::unique_ptr<DeviceBackend> backend) : backend_(std::move(backend)) {}
 
   std::unique_ptr<DeviceBackend> backend_;
+  MouseClaim claim_;  // released after the virtual mouse's memory is kept
 };
 
 }  // namespace orva::cli

@@ -12,6 +12,13 @@
 
 namespace orva::test {
 
+// A hidden "<name>.lock" the programs leave beside a file they changed or
+// were about to change: not part of what a refusal must leave untouched.
+inline bool isLockFile(const std::filesystem::path& path) {
+  const std::string name = path.filename().string();
+  return name.starts_with('.') && name.ends_with(".lock");
+}
+
 class TempFolder {
  public:
   TempFolder() {

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "core/io/FileIo.h"
+#include "core/io/FileLock.h"
 #include "core/params/ImageLayout.h"
 
 namespace orva::fire {
@@ -31,13 +32,14 @@ GunKeyScriptStore GunKeyScriptStore::fromFileBytes(std::span<const std::uint8_t>
     // A damaged code would otherwise be offered for a button as it stands.
     if (isValidScript(code)) store.scripts_[k] = code;
   }
+  store.fileSeen_.emplace(bytes.begin(), bytes.end());
   return store;
 }
 
 GunKeyScriptStore GunKeyScriptStore::load(const std::filesystem::path& file, std::string& error) {
   std::error_code ec;
   if (!std::filesystem::exists(file, ec)) return {};
-  if (const auto bytes = readWholeFile(file, error, kGunKeyScriptsFileSize)) return fromFileBytes(*bytes);
+  if (const auto bytes = readWholeFile(file, error, kGunKeyScriptsFileSize + 1)) return fromFileBytes(*bytes);
   GunKeyScriptStore unreadable;
   unreadable.present_ = true;
   return unreadable;
@@ -52,8 +54,22 @@ std::array<std::uint8_t, kGunKeyScriptsFileSize> GunKeyScriptStore::fileBytes() 
 }
 
 bool GunKeyScriptStore::save(const std::filesystem::path& file, std::string& error) {
-  if (!writeFileAtomically(file, fileBytes(), error)) return false;
+  const auto lock = FileLock::forChangesOf(file, error);
+  if (!lock) return false;
+  std::error_code ec;
+  std::optional<std::vector<std::uint8_t>> now;
+  if (std::filesystem::exists(file, ec)) {
+    now = readWholeFile(file, error, kGunKeyScriptsFileSize + 1);
+    if (!now) return false;
+  }
+  if (now != fileSeen_) {
+    error = file.string() + " was changed by another program since it was read: read it again before a change";
+    return false;
+  }
+  const auto bytes = fileBytes();
+  if (!writeFileAtomically(file, bytes, error)) return false;
   present_ = true;
+  fileSeen_.emplace(bytes.begin(), bytes.end());
   return true;
 }
 

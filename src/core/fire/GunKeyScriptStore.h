@@ -47,8 +47,10 @@ class GunKeyScriptStore {
   // macro numbers 1..10 reads as unused.
   static GunKeyScriptStore fromFileBytes(std::span<const std::uint8_t> bytes);
 
-  // Rewrites the file atomically; the file then exists, so the scripts
-  // count as present from now on.
+  // Rewrites the file atomically under its lock; the file then exists, so
+  // the scripts count as present from now on. A file another program
+  // changed since it was loaded (or last saved) is not overwritten: false,
+  // and `error` says to load it again.
   bool save(const std::filesystem::path& file, std::string& error);
   std::array<std::uint8_t, kGunKeyScriptsFileSize> fileBytes() const;
 
@@ -71,6 +73,8 @@ class GunKeyScriptStore {
  private:
   GunKeyScripts scripts_{};
   bool present_ = false;
+  // The file as it was loaded or last saved; nothing while it did not exist.
+  std::optional<std::vector<std::uint8_t>> fileSeen_;
 };
 
 }  // namespace orva::fire

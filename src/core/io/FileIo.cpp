@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>  // renameat2
 #include <cstring>
 #include <system_error>
 
@@ -98,19 +99,6 @@ std::optional<std::vector<std::uint8_t>> readOpened(const fs::path& path, int fd
   return bytes;
 }
 
-// The path with every symbolic link along its last component followed: the
-// file a write must replace. A dangling link gives the missing target.
-fs::path followLinks(fs::path path) {
-  for (int i = 0; i < kMaxLinks; ++i) {
-    std::error_code ec;
-    if (!fs::is_symlink(fs::symlink_status(path, ec))) return path;
-    const fs::path target = fs::read_symlink(path, ec);
-    if (ec) return path;
-    path = target.is_absolute() ? target : path.parent_path() / target;
-  }
-  return path;
-}
-
 // A temporary name beside the target that no other writer in this or
 // another process picks at the same moment.
 fs::path temporaryBeside(const fs::path& path) {
@@ -179,7 +167,7 @@ std::optional<std::vector<std::uint8_t>> readFileOfSize(const fs::path& path, st
 }
 
 bool isWritableTarget(const fs::path& path, std::string& error) {
-  const fs::path target = followLinks(path);
+  const fs::path target = finalTargetOf(path);
   struct stat st {};
   if (::stat(target.c_str(), &st) != 0) {
     if (errno == ENOENT) return true;  // a new file
@@ -196,7 +184,7 @@ bool isWritableTarget(const fs::path& path, std::string& error) {
 
 bool canWriteFile(const fs::path& path, std::string& error) {
   if (!isWritableTarget(path, error)) return false;
-  const fs::path target = followLinks(path);
+  const fs::path target = finalTargetOf(path);
   const fs::path folder = folderOf(target);
   struct stat st {};
   if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
@@ -214,42 +202,91 @@ bool canWriteFile(const fs::path& path, std::string& error) {
   return true;
 }
 
-bool writeFileAtomically(const fs::path& path, std::span<const std::uint8_t> bytes, std::string& error) {
-  if (!isWritableTarget(path, error)) return false;
-  const fs::path target = followLinks(path);
-  struct stat st {};
-  const bool replacing = ::stat(target.c_str(), &st) == 0;
+namespace {
+
+// Writes `bytes` to a new temporary file beside `target`, flushed to disk,
+// with the mode and owner of `replaced` when given; its path, or nothing
+// with `error` set.
+std::optional<fs::path> writeTemporary(const fs::path& path, const fs::path& target,
+                                       std::span<const std::uint8_t> bytes, const struct stat* replaced,
+                                       std::string& error) {
   const fs::path tmp = temporaryBeside(target);
-  Descriptor fd(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? st.st_mode & 07777 : 0666));
+  Descriptor fd(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replaced ? replaced->st_mode & 07777 : 0666));
   if (fd.get() < 0) {
     error = "cannot write " + path.string() + ": " + reason(errno);
-    return false;
+    return std::nullopt;
   }
   // The umask may have taken bits off the replaced file's mode, and a file
   // of another user (replaced by root) would become root's: both are kept.
-  const bool written = (!replacing || (keepOwner(fd.get(), st) && ::fchmod(fd.get(), st.st_mode & 07777) == 0)) &&
+  const bool written = (!replaced || (keepOwner(fd.get(), *replaced) && ::fchmod(fd.get(), replaced->st_mode & 07777) == 0)) &&
                        writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
   const int writeError = errno;
   if (!fd.close() || !written) {
     error = "cannot write " + path.string() + ": " + reason(written ? errno : writeError);
     ::unlink(tmp.c_str());
-    return false;
+    return std::nullopt;
   }
-  if (::rename(tmp.c_str(), target.c_str()) != 0) {
+  return tmp;
+}
+
+}  // namespace
+
+bool writeFileAtomically(const fs::path& path, std::span<const std::uint8_t> bytes, std::string& error) {
+  if (!isWritableTarget(path, error)) return false;
+  const fs::path target = finalTargetOf(path);
+  struct stat st {};
+  const bool replacing = ::stat(target.c_str(), &st) == 0;
+  const auto tmp = writeTemporary(path, target, bytes, replacing ? &st : nullptr, error);
+  if (!tmp) return false;
+  if (::rename(tmp->c_str(), target.c_str()) != 0) {
     error = "cannot replace " + path.string() + ": " + reason(errno);
-    ::unlink(tmp.c_str());
+    ::unlink(tmp->c_str());
     return false;
   }
   syncFolder(folderOf(target));
   return true;
 }
 
+NewFile writeNewFile(const fs::path& path, std::span<const std::uint8_t> bytes, std::string& error) {
+  const auto tmp = writeTemporary(path, path, bytes, nullptr, error);
+  if (!tmp) return NewFile::Failed;
+  // The rename (or, where a file system cannot rename without replacing, a
+  // hard link) takes the name only while it is free, for whoever comes first.
+  int done = ::renameat2(AT_FDCWD, tmp->c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE);
+  int doneError = errno;
+  if (done != 0) {
+    if (doneError == EINVAL) {
+      done = ::link(tmp->c_str(), path.c_str());
+      doneError = errno;
+    }
+    ::unlink(tmp->c_str());
+  }
+  if (done != 0) {
+    if (doneError == EEXIST) return NewFile::Taken;
+    error = "cannot write " + path.string() + ": " + reason(doneError);
+    return NewFile::Failed;
+  }
+  syncFolder(folderOf(path));
+  return NewFile::Written;
+}
+
+fs::path finalTargetOf(fs::path path) {
+  for (int i = 0; i < kMaxLinks; ++i) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(path, ec))) return path;
+    const fs::path target = fs::read_symlink(path, ec);
+    if (ec) return path;
+    path = target.is_absolute() ? target : path.parent_path() / target;
+  }
+  return path;
+}
+
 bool sameFile(const fs::path& a, const fs::path& b) {
   std::error_code ec;
   if (fs::equivalent(a, b, ec) && !ec) return true;
-  const fs::path ca = fs::weakly_canonical(followLinks(a), ec);
+  const fs::path ca = fs::weakly_canonical(finalTargetOf(a), ec);
   if (ec) return false;
-  const fs::path cb = fs::weakly_canonical(followLinks(b), ec);
+  const fs::path cb = fs::weakly_canonical(finalTargetOf(b), ec);
   return !ec && ca == cb;
 }
 

@@ -37,6 +37,12 @@ std::optional<std::vector<std::uint8_t>> readFileOfSize(const std::filesystem::p
 bool writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                          std::string& error);
 
+// Writes a new file as writeFileAtomically does, but never over anything:
+// when `path` is taken (by any kind of file, or a link) nothing is written
+// and Taken is returned, also when two programs pick the name at once.
+enum class NewFile { Written, Taken, Failed };
+NewFile writeNewFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, std::string& error);
+
 // False with `error` set when `path` (its links followed) exists and is not a
 // regular file: a write there is refused, so callers can say so before any
 // other work.
@@ -46,6 +52,10 @@ bool isWritableTarget(const std::filesystem::path& path, std::string& error);
 // its folder is missing or not writable, or the path is taken by something
 // other than a writable regular file.
 bool canWriteFile(const std::filesystem::path& path, std::string& error);
+
+// The path with every symbolic link along its last component followed: the
+// file a write replaces. A dangling link gives the missing target.
+std::filesystem::path finalTargetOf(std::filesystem::path path);
 
 // Whether two paths name the same file, links followed (also when neither
 // exists yet).

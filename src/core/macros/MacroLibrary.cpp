@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/io/FileIo.h"
+#include "core/io/FileLock.h"
 #include "core/resources/Resources.h"
 
 namespace orva {
@@ -171,9 +172,17 @@ MacroLibraryResult MacroLibraryOf<Record>::load() {
   if constexpr (LibraryRules<Record>::kCreateWhenMissing) {
     const auto seed = findResource(kPCMacroDataResource);
     if (!seed) return failure(MacroLibraryStatus::ReadFailed, "the built-in macro library is missing");
+    std::string error;
+    const auto lock = FileLock::forChangesOf(file_, error, lockWait_);
+    if (!lock) return failure(MacroLibraryStatus::WriteFailed, error);
+    // Another program may have made it meanwhile.
+    if (fs::exists(file_, ec)) {
+      MacroLibraryResult read = readLibraryFile(file_, records_);
+      loaded_ = read.ok();
+      return read;
+    }
     records_ = macroRecordsInUse<Record>(*seed);
     loaded_ = true;
-    std::string error;
     if (!writeFileAtomically(file_, libraryFileBytes(records_), error)) {
       return failure(MacroLibraryStatus::WriteFailed, error);
     }
@@ -203,67 +212,79 @@ bool MacroLibraryOf<Record>::canImportOne() const {
 
 template <class Record>
 MacroLibraryResult MacroLibraryOf<Record>::newMacro(std::string_view text) {
-  if (!canAddNew()) return failure(MacroLibraryStatus::LibraryFull);
-  Record record;
-  if (auto checked = checkName(text, record.name); !checked.ok()) return checked;
-  std::vector<Record> records = records_;
-  records.push_back(record);
-  return save(std::move(records), size());
+  return change(nullptr, [&]() -> MacroLibraryResult {
+    if (!canAddNew()) return failure(MacroLibraryStatus::LibraryFull);
+    Record record;
+    if (auto checked = checkName(text, record.name); !checked.ok()) return checked;
+    std::vector<Record> records = records_;
+    records.push_back(record);
+    return save(std::move(records), size());
+  });
 }
 
 template <class Record>
 MacroLibraryResult MacroLibraryOf<Record>::rename(int index, std::string_view text) {
-  if (index < 0 || index >= size()) return failure(MacroLibraryStatus::NothingSelected);
-  MacroName name;
-  if (auto checked = checkName(text, name); !checked.ok()) return checked;
-  std::vector<Record> records = records_;
-  records[index].name = name;
-  return save(std::move(records), index);
+  return change(&index, [&]() -> MacroLibraryResult {
+    if (index < 0 || index >= size()) return failure(MacroLibraryStatus::NothingSelected);
+    MacroName name;
+    if (auto checked = checkName(text, name); !checked.ok()) return checked;
+    std::vector<Record> records = records_;
+    records[index].name = name;
+    return save(std::move(records), index);
+  });
 }
 
 template <class Record>
 MacroLibraryResult MacroLibraryOf<Record>::remove(int index) {
-  if (index < 0 || index >= size()) return failure(MacroLibraryStatus::NothingSelected);
-  std::vector<Record> records = records_;
-  records.erase(records.begin() + index);
-  const int selected = records.empty() ? -1 : std::max(index - 1, 0);
-  return save(std::move(records), selected);
+  return change(&index, [&]() -> MacroLibraryResult {
+    if (index < 0 || index >= size()) return failure(MacroLibraryStatus::NothingSelected);
+    std::vector<Record> records = records_;
+    records.erase(records.begin() + index);
+    const int selected = records.empty() ? -1 : std::max(index - 1, 0);
+    return save(std::move(records), selected);
+  });
 }
 
 template <class Record>
 MacroLibraryResult MacroLibraryOf<Record>::storeData(int index, const typename Record::Data& data) {
-  if (index < 0 || index >= size()) return failure(MacroLibraryStatus::NothingSelected);
-  std::vector<Record> records = records_;
-  records[index].data = data;
-  return save(std::move(records), index);
+  return change(&index, [&]() -> MacroLibraryResult {
+    if (index < 0 || index >= size()) return failure(MacroLibraryStatus::NothingSelected);
+    std::vector<Record> records = records_;
+    records[index].data = data;
+    return save(std::move(records), index);
+  });
 }
 
 template <class Record>
 MacroLibraryResult MacroLibraryOf<Record>::importOne(const std::filesystem::path& file) {
-  if (!canImportOne()) return failure(MacroLibraryStatus::LibraryFull);
-  const InputFile input = readInput(file, Record::kSize, MacroLibraryStatus::NotAMacro);
-  if (!input.result.ok()) return input.result;
-  if (input.size != Record::kSize) {
-    return failure(MacroLibraryStatus::NotAMacro, lengthOf(file, input.size) + ", not " + std::to_string(Record::kSize));
-  }
-  const Record record = Record::fromBytes(input.bytes);
-  if (!macroRecordPlausible(record)) {
-    return failure(MacroLibraryStatus::NotAMacro, file.string() + " has a damaged name, stop mode, length or checksum");
-  }
-  if (!macroNameInUse(record.name)) {
-    return failure(MacroLibraryStatus::NotAMacro, file.string() + " holds a macro without a name");
-  }
-  if (nameTaken(record.name)) return failure(MacroLibraryStatus::AlreadyExists);
-  std::vector<Record> records = records_;
-  records.push_back(record);
-  return save(std::move(records), size());
+  return change(nullptr, [&]() -> MacroLibraryResult {
+    if (!canImportOne()) return failure(MacroLibraryStatus::LibraryFull);
+    const InputFile input = readInput(file, Record::kSize, MacroLibraryStatus::NotAMacro);
+    if (!input.result.ok()) return input.result;
+    if (input.size != Record::kSize) {
+      return failure(MacroLibraryStatus::NotAMacro, lengthOf(file, input.size) + ", not " + std::to_string(Record::kSize));
+    }
+    const Record record = Record::fromBytes(input.bytes);
+    if (!macroRecordPlausible(record)) {
+      return failure(MacroLibraryStatus::NotAMacro, file.string() + " has a damaged name, stop mode, length or checksum");
+    }
+    if (!macroNameInUse(record.name)) {
+      return failure(MacroLibraryStatus::NotAMacro, file.string() + " holds a macro without a name");
+    }
+    if (nameTaken(record.name)) return failure(MacroLibraryStatus::AlreadyExists);
+    std::vector<Record> records = records_;
+    records.push_back(record);
+    return save(std::move(records), size());
+  });
 }
 
 template <class Record>
 MacroLibraryResult MacroLibraryOf<Record>::importAll(const std::filesystem::path& file) {
-  std::vector<Record> records;
-  if (MacroLibraryResult read = readLibraryFile(file, records); !read.ok()) return read;
-  return save(std::move(records), -1);
+  return change(nullptr, [&]() -> MacroLibraryResult {
+    std::vector<Record> records;
+    if (MacroLibraryResult read = readLibraryFile(file, records); !read.ok()) return read;
+    return save(std::move(records), -1);
+  });
 }
 
 template <class Record>
@@ -283,6 +304,47 @@ MacroLibraryResult MacroLibraryOf<Record>::exportAll(const std::filesystem::path
     return failure(MacroLibraryStatus::WriteFailed, error);
   }
   return {};
+}
+
+template <class Record>
+MacroLibraryResult MacroLibraryOf<Record>::readAgain(bool& changed) {
+  changed = false;
+  std::vector<Record> now;
+  std::error_code ec;
+  // A library another program removed holds nothing now; the next change
+  // writes it again.
+  if (fs::exists(file_, ec) || ec) {
+    if (MacroLibraryResult read = readLibraryFile(file_, now); !read.ok()) return read;
+  }
+  changed = now != records_;
+  records_ = std::move(now);
+  return {};
+}
+
+template <class Record>
+template <class Edit>
+MacroLibraryResult MacroLibraryOf<Record>::change(int* listItem, Edit edit) {
+  if (!loaded_) return failure(MacroLibraryStatus::NotLoaded, loadError_);
+  std::string error;
+  const auto lock = FileLock::forChangesOf(file_, error, lockWait_);
+  if (!lock) return failure(MacroLibraryStatus::WriteFailed, error);
+  // Another program may have changed the file since it was read: the change
+  // is made to what the file holds now, never to an older copy. The macro
+  // the user picked is found again by its name, which is unique.
+  std::optional<MacroName> picked;
+  if (listItem && *listItem >= 0 && *listItem < size()) picked = records_[*listItem].name;
+  bool changed = false;
+  if (MacroLibraryResult read = readAgain(changed); !read.ok()) return read;
+  if (changed && picked) {
+    const auto found = std::ranges::find(records_, *picked, &Record::name);
+    if (found == records_.end()) {
+      return failure(MacroLibraryStatus::ChangedOnDisk, file_.string() +
+                                                            " was changed by another program and has been read "
+                                                            "again: the macro is no longer in it");
+    }
+    *listItem = static_cast<int>(found - records_.begin());
+  }
+  return edit();
 }
 
 template <class Record>

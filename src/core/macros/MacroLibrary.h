@@ -6,7 +6,9 @@
 // is record i; records without a name are dropped when a file is read and
 // written back as empty records (Macro.bin) or not at all. Every change is
 // saved at once by an atomic rewrite of the whole file; when the save fails
-// the library and the file both stay as they were.
+// the library and the file both stay as they were. A change holds the file's
+// lock and is made to what the file holds at that moment: another program's
+// change since the library was read is kept, never overwritten.
 // A file is read as a library or a macro only when it has the exact size of
 // one and every record in it is plausible (macroRecordPlausible); anything
 // else is refused before the library or its file changes.
@@ -17,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/io/FileLock.h"
 #include "core/macros/MacroRecord.h"
 
 namespace orva {
@@ -35,7 +38,9 @@ enum class MacroLibraryStatus {
   NotALibrary,      // the library file or the file to import all from is none; see `fileError`
   NotLoaded,        // the library file was not loaded at start (`fileError` says why): changes would lose it
   ReadFailed,       // see `fileError`
-  WriteFailed,      // see `fileError`; nothing changed
+  WriteFailed,      // see `fileError` (also: another program held the file too long); nothing changed
+  ChangedOnDisk,    // another program changed the file and took the list item's macro away
+                    // (it was read again; nothing changed)
 };
 
 struct MacroLibraryResult {
@@ -63,10 +68,19 @@ class MacroLibraryOf {
   // (NotLoaded) so it is never overwritten.
   MacroLibraryResult CheckPCMacro();
 
+  const std::filesystem::path& file() const { return file_; }
+
   // Whether the start-up load succeeded; when not, every change is refused
   // and loadError() says why.
   bool loaded() const { return loaded_; }
   const std::string& loadError() const { return loadError_; }
+
+  // How long a change waits for another program that holds the file.
+  void setLockWait(LockWait wait) { lockWait_ = std::move(wait); }
+
+  // Reads the file again (another program may have changed it); `changed`
+  // says whether the list differs now. On failure the list stays.
+  MacroLibraryResult readAgain(bool& changed);
 
   // The names of the list, in record order.
   std::vector<std::string> names() const;
@@ -95,6 +109,10 @@ class MacroLibraryOf {
 
  private:
   MacroLibraryResult load();
+  // Runs `edit` on the file's present records under the file's lock. The
+  // list item an edit is about follows its macro when the file changed.
+  template <class Edit>
+  MacroLibraryResult change(int* listItem, Edit edit);
   MacroLibraryResult save(std::vector<Record> records, int selected);
   MacroLibraryResult checkName(std::string_view text, MacroName& name) const;
   bool nameTaken(const MacroName& name) const;
@@ -103,6 +121,7 @@ class MacroLibraryOf {
   std::vector<Record> records_;
   bool loaded_ = false;
   std::string loadError_;  // why it is not loaded
+  LockWait lockWait_;
 };
 
 using MacroLibrary = MacroLibraryOf<MacroRecord>;

@@ -50,13 +50,15 @@ std::optional<ImageBackup> ImageBackups::keep(const Image& image, std::chrono::s
     error = "cannot make the backups folder " + folder_.string() + ": " + ec.message();
     return std::nullopt;
   }
-  // Two backups in the same millisecond get the next free name.
-  fs::path file = folder_ / fileNameFor(when);
-  while (fs::exists(fs::symlink_status(file, ec))) {
-    when += std::chrono::milliseconds(1);
+  // Two backups in the same millisecond, from this program or another, get
+  // the next free name: a name is taken only while it is free.
+  fs::path file;
+  for (;; when += std::chrono::milliseconds(1)) {
     file = folder_ / fileNameFor(when);
+    const NewFile written = writeNewFile(file, image, error);
+    if (written == NewFile::Written) break;
+    if (written == NewFile::Failed) return std::nullopt;
   }
-  if (!writeFileAtomically(file, image, error)) return std::nullopt;
   const std::vector<ImageBackup> all = list();
   for (std::size_t i = kBackupsKept; i < all.size(); ++i) fs::remove(all[i].file, ec);
   return ImageBackup{file, takenFrom(file.filename().string())};

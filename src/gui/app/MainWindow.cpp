@@ -76,6 +76,10 @@ MainWindow::MainWindow(const OrgSettings& org, std::unique_ptr<DeviceBackend> ba
   macros_ = new MacroLibrarySource(dataFilePath(org_, appFolder_, kMacroLibraryFileName), this);
   if (!macros_->load(error)) qWarning("%s", error.c_str());
   new LibraryMacroFollower(*macros_, document_, this);
+  connect(macros_, &MacroLibrarySource::changedOnDisk, this, [this] {
+    libraryHint_ = programText(ProgramText::LibraryChangedOnDisk, LanguageIndex_);
+    showHint();
+  });
   std::vector<SettingsSource*> sources{macros_};
   sources.insert(sources.end(), setup.sources.begin(), setup.sources.end());
   pointer_ = setup.pointer;
@@ -229,7 +233,10 @@ void MainWindow::pageButtonClicked(PageId page) {
 }
 
 void MainWindow::showPage(PageId page) {
-  if (page != current_) pageWidget(current_)->pageHidden(current_);
+  if (page != current_) {
+    pageWidget(current_)->pageHidden(current_);
+    libraryHint_.clear();
+  }
   current_ = page;
   WindowPage* shown = pageWidget(page);
   showGroup(shown);
@@ -433,8 +440,14 @@ void MainWindow::fireMacrosNotWritten() {
   showHint();
 }
 
+void MainWindow::mouseBusy(bool busy) {
+  commands_->setMouseBusy(busy);
+  showHint();
+}
+
 void MainWindow::showHint() {
   QString hint = pointerHint_;
+  if (hint.isEmpty()) hint = libraryHint_;
   // A page that covers the common buttons (the fire page) leads back by its
   // own: words on Apply and the mouse would speak of buttons not shown.
   if (hint.isEmpty() && commands_ && !pageWidget(current_)->coversCommonButtons()) hint = commands_->statusHint();

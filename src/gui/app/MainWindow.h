@@ -129,6 +129,7 @@ class MainWindow : public QWidget, private DeviceView, private PageContext, priv
   void mouseOpenChanged(bool open) override;
   void deviceChecked(const DevInfo& info) override;
   void fireMacrosNotWritten() override;
+  void mouseBusy(bool busy) override;
   // The hint line: the hint of the control under the pointer, else what is
   // wrong with a connected mouse.
   void showHint();
@@ -178,6 +179,8 @@ class MainWindow : public QWidget, private DeviceView, private PageContext, priv
   bool NoDeviceState_ = false;
   bool prepared_ = false;
   QString pointerHint_;
+  // Another program changed the macro library: said until another page is shown.
+  QString libraryHint_;
 
   CaptionRoller roller_;
   InputCaptureFactory inputCapture_;

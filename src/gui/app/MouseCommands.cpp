@@ -171,6 +171,7 @@ void MouseCommands::reloadAfterRead() {
 
 QString MouseCommands::statusHint() const {
   const int language = prompts_.language();
+  if (mouseBusy_) return programText(ProgramText::MouseBusy, language);
   if (check_) {
     if (const QString hint = deviceHint(*check_, language); !hint.isEmpty()) return hint;
   }

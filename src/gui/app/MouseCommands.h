@@ -89,6 +89,8 @@ class MouseCommands : public QObject {
   }
   // The hint line says the fire macros were not written while this is set.
   void setFireNotWritten(bool notWritten) { fireNotWritten_ = notWritten; }
+  // The hint line says another program holds the mouse while this is set.
+  void setMouseBusy(bool busy) { mouseBusy_ = busy; }
   // After a read of the mouse: the sources that show what is in effect then
   // are loaded again.
   void reloadAfterRead();
@@ -115,6 +117,7 @@ class MouseCommands : public QObject {
   std::unique_ptr<DeviceController> controller_;
   std::optional<DevInfo> check_;
   bool fireNotWritten_ = false;
+  bool mouseBusy_ = false;
   bool cycleRunning_ = false;
   bool closeConfirmed_ = false;  // the user chose to drop unapplied changes
 };

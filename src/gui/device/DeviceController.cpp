@@ -26,6 +26,7 @@ DeviceController::DeviceController(std::unique_ptr<DeviceBackend> backend, const
           [this](int chunk, int count) { view_.setLoadingProgress(chunk, count); });
   connect(worker_, &DeviceWorker::posted, this, [](const UiCall& call) { call(); });
   connect(worker_, &DeviceWorker::finished, this, &DeviceController::onFinished);
+  connect(worker_, &DeviceWorker::mouseBusy, this, [this](bool busy) { view_.mouseBusy(busy); });
   thread_.setObjectName("device");
   thread_.start();
 }

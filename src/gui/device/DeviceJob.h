@@ -77,6 +77,9 @@ class DeviceJob {
   // What it brings replaces every setting of the document (a read, a
   // whole-image write): edits are held from its submission to its end.
   virtual bool replacesDocument() const { return false; }
+  // Whether it waits while another program talks to the mouse; one that
+  // does not (the presence poll) skips its turn.
+  virtual bool waitsForTheMouse() const { return true; }
   // The presence poll must not run from its submission to its end (a job
   // that talks to the mouse for long, such as the key test).
   virtual bool holdsPoll() const { return false; }

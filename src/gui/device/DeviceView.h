@@ -38,6 +38,9 @@ class DeviceView {
   // says the fire macros were not written until Apply has nothing left to
   // write, or the mouse goes.
   virtual void fireMacrosNotWritten() = 0;
+  // Another program talks to the mouse and the window's work waits for it
+  // (true), or no longer (false): the hint line says so meanwhile.
+  virtual void mouseBusy(bool busy) = 0;
   // A read of the mouse finished and is in the document: the pages that
   // depend on a mouse come back.
   virtual void readFinished() = 0;

@@ -41,13 +41,37 @@ DeviceWorker::DeviceWorker(std::unique_ptr<DeviceBackend> backend, const Accepte
 DeviceWorker::~DeviceWorker() = default;
 
 void DeviceWorker::run(DeviceJobPtr job) {
+  std::string keepError;
   if (!job->cancelled()) {
-    Context context(*this);
-    job->run(context);
+    // The mouse is claimed for each job, so that orvactl (or a second
+    // window) talks to it between jobs, never in the middle of one. A job
+    // waits for as long as the other program takes, the window saying so;
+    // the poll skips its turn instead.
+    LockWait wait;
+    bool noted = false;
+    if (job->waitsForTheMouse()) {
+      wait.giveUpAfter = std::chrono::milliseconds::max();
+      wait.note = [this, &noted](const std::string&) {
+        noted = true;
+        emit mouseBusy(true);
+      };
+      wait.stop = [&job] { return job->cancelled(); };
+    } else {
+      wait.giveUpAfter = std::chrono::milliseconds(0);
+    }
+    MouseClaim claim;
+    std::string error;
+    const bool claimed = backend_->claimMouse(claim, error, wait);
+    if (noted) emit mouseBusy(false);
+    if (claimed) {
+      Context context(*this);
+      job->run(context);
+      if (!backend_->keepVirtualMemory(keepError)) qCWarning(lcDevice, "%s", keepError.c_str());
+    } else {
+      job->cancel();  // it never ran; its finish knows
+    }
   }
-  std::string error;
-  if (!backend_->keepVirtualMemory(error)) qCWarning(lcDevice, "%s", error.c_str());
-  emit finished(job, backend_->device().isOpen(), QString::fromStdString(error));
+  emit finished(job, backend_->device().isOpen(), QString::fromStdString(keepError));
 }
 
 }  // namespace orva::gui

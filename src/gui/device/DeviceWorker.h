@@ -35,6 +35,9 @@ class DeviceWorker : public QObject {
   // The job ran; `mouseOpen`: a mouse is open after it. `keepError`: why
   // the virtual mouse's memory could not be kept in its file, if so.
   void finished(orva::gui::DeviceJobPtr job, bool mouseOpen, QString keepError);
+  // A job waits while another program talks to the mouse (true), or no
+  // longer (false).
+  void mouseBusy(bool busy);
 
  private:
   class Context;

@@ -1,15 +1,42 @@
 #include "gui/document/MacroLibrarySource.h"
 
+#include <QString>
+
 namespace orva::gui {
 
 MacroLibrarySource::MacroLibrarySource(std::filesystem::path file, QObject* parent)
-    : SettingsSource(parent), library_(std::move(file)) {}
+    : SettingsSource(parent), library_(file) {
+  // The folder too: an atomic write replaces the file, and the watch of a
+  // replaced file ends with it.
+  const QString path = QString::fromStdString(file.string());
+  watcher_.addPath(QString::fromStdString(file.parent_path().empty() ? "." : file.parent_path().string()));
+  watcher_.addPath(path);
+  connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &MacroLibrarySource::lookAtFile);
+  connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &MacroLibrarySource::lookAtFile);
+}
 
 bool MacroLibrarySource::load(std::string& error) {
   const MacroLibraryResult loaded = library_.CheckPCMacro();
   error = loaded.fileError;
+  if (const QString path = QString::fromStdString(library_.file().string()); !watcher_.files().contains(path)) {
+    watcher_.addPath(path);
+  }
   emit changed();
   return error.empty();
+}
+
+void MacroLibrarySource::lookAtFile() {
+  if (const QString path = QString::fromStdString(library_.file().string()); !watcher_.files().contains(path)) {
+    watcher_.addPath(path);
+  }
+  // A library that was not loaded stays as it is: it is never written.
+  if (!library_.loaded()) return;
+  bool changedThere = false;
+  // A file that is not a library (yet) is left to the next change, which
+  // refuses with the reason.
+  if (!library_.readAgain(changedThere).ok() || !changedThere) return;
+  emit changed();
+  emit changedOnDisk();
 }
 
 }  // namespace orva::gui

@@ -3,8 +3,13 @@
 // file at once, so it never differs from what is stored and Apply does not
 // store it; it has no factory set to go back to. Pages edit the library
 // through library() and say so with edited(), which tells every observer.
+// Another program (orvactl, a second window) may change the file: it is
+// watched and read again, and every change is made to what the file holds
+// (MacroLibrary), so nothing another program wrote is lost.
 
 #include <filesystem>
+
+#include <QFileSystemWatcher>
 
 #include "core/macros/MacroLibrary.h"
 #include "gui/document/SettingsSource.h"
@@ -28,8 +33,16 @@ class MacroLibrarySource final : public SettingsSource {
   bool differsFromStored() const override { return false; }
   bool storedByApply() const override { return false; }
 
+ signals:
+  // Another program changed the file, and the library shows what it holds
+  // now (changed() was emitted too).
+  void changedOnDisk();
+
  private:
+  void lookAtFile();
+
   MacroLibrary library_;
+  QFileSystemWatcher watcher_;
 };
 
 }  // namespace orva::gui

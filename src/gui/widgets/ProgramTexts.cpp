@@ -24,7 +24,9 @@ constexpr const char* kTable[3][kTexts] = {
      "Replace",
      "Options",
      "The mouse is being read or written, and what it brings replaces every setting: the change was not made. "
-     "Make it again once the loading window has gone."},
+     "Make it again once the loading window has gone.",
+     "Another program is talking to the mouse: the window waits until it is done.",
+     "Another program changed the macro library: the list shows what it holds now."},
     {"(макросов пока нет: создайте их на странице «Макросы»)",
      "Не применять",
      "Мышь ещё не получила ваши изменения. Применить их перед закрытием?",
@@ -42,7 +44,9 @@ constexpr const char* kTable[3][kTexts] = {
      "Заменить",
      "Параметры",
      "Мышь сейчас читается или записывается, и полученное заменит все настройки: изменение не внесено. "
-     "Повторите его, когда окно загрузки исчезнет."},
+     "Повторите его, когда окно загрузки исчезнет.",
+     "С мышью сейчас работает другая программа: окно ждёт, пока она закончит.",
+     "Другая программа изменила библиотеку макросов: список показывает её нынешнее содержимое."},
     {"（尚無巨集：請先在「巨集」頁建立）",
      "放棄",
      "滑鼠尚未儲存您的變更。關閉前要套用嗎？",
@@ -58,7 +62,9 @@ constexpr const char* kTable[3][kTexts] = {
      "%1 已存在。要取代它嗎？",
      "取代",
      "選項",
-     "正在讀取或寫入滑鼠，其結果會取代所有設定：此變更未套用。請在載入視窗消失後再做一次。"},
+     "正在讀取或寫入滑鼠，其結果會取代所有設定：此變更未套用。請在載入視窗消失後再做一次。",
+     "另一個程式正在使用滑鼠：視窗會等它完成。",
+     "另一個程式變更了巨集庫：清單顯示其目前內容。"},
 };
 
 }  // namespace

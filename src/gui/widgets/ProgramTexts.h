@@ -23,6 +23,8 @@ enum class ProgramText {
   Replace,               // its answer
   MacroOptions,          // the heading of the macro page's options
   EditWhileReplaced,     // an edit refused while a read or a whole-image write runs
+  MouseBusy,             // the window's work waits for another program that talks to the mouse
+  LibraryChangedOnDisk,  // another program changed the macro library; it was read again
   kCount
 };
 

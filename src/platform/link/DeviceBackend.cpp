@@ -1,5 +1,7 @@
 #include "platform/link/DeviceBackend.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -104,6 +106,36 @@ std::string DeviceBackend::mousePath() {
     if (info.vendorId == kMouseCandidate.vendorId && info.productId == kMouseCandidate.productId) path = info.path;
   }
   return path;
+}
+
+bool DeviceBackend::claimMouse(MouseClaim& claim, std::string& error, const LockWait& wait) {
+  if (memoryFile_) {
+    claim = FileLock::forChangesOf(*memoryFile_, error, wait);
+    if (!claim) return false;
+    takeMemoryFileChanges();
+    return true;
+  }
+  const std::string path = mousePath();
+  // A node that may not be opened has nothing to guard: the open fails and
+  // says why.
+  if (path.empty() || !path.starts_with("/dev/") || ::access(path.c_str(), R_OK) != 0) return true;
+  claim = FileLock::onNode(path, "the mouse", error, wait);
+  return claim.has_value();
+}
+
+void DeviceBackend::takeMemoryFileChanges() {
+  if (!virtualMouse_ || !plugged_ || virtualMouse_->memory() != keptMemory_) return;
+  std::error_code ec;
+  if (!std::filesystem::exists(*memoryFile_, ec)) return;
+  std::string error;
+  const auto memory = loadVirtualMemory(*memoryFile_, error);
+  if (!memory) return;
+  // Also a new mouse's file another program made meanwhile: it is the mouse.
+  fileMissing_ = false;
+  fileKept_ = true;
+  if (*memory == keptMemory_) return;
+  virtualMouse_->setMemory(*memory);
+  keptMemory_ = *memory;
 }
 
 bool DeviceBackend::keepVirtualMemory(std::string& error) {

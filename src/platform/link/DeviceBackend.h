@@ -10,6 +10,7 @@
 #include "core/device/Clock.h"
 #include "core/device/HidDevice.h"
 #include "core/device/TracingTransport.h"
+#include "core/io/FileLock.h"
 #include "platform/virtual/VirtualButtons.h"
 #include "platform/virtual/VirtualFaults.h"
 #include "platform/virtual/VirtualHidBus.h"
@@ -24,6 +25,10 @@ struct DeviceBackendOptions {
   bool trace = false;                        // every report through `traceSink`
   Clock* clock = nullptr;                    // the protocol's waits; real time when null
 };
+
+// Held while a command or a job talks to the mouse; empty where there is
+// nothing to claim (no mouse listed, a test's bus).
+using MouseClaim = std::optional<FileLock>;
 
 class DeviceBackend {
  public:
@@ -45,6 +50,14 @@ class DeviceBackend {
   // as opening takes it), else empty.
   std::string mousePath();
 
+  // Claims the mouse against other programs, so that two never interleave
+  // their command sequences: a real mouse by a lock on its device node, the
+  // virtual mouse by the lock of its memory file, whose memory is then read
+  // again (another program may have changed it). Hold the claim until the
+  // memory is kept. False with `error` set when another program held the
+  // mouse for longer than `wait` allows.
+  bool claimMouse(MouseClaim& claim, std::string& error, const LockWait& wait = {});
+
   // Writes the virtual mouse's memory to its file when it changed since it
   // was loaded or last kept, or when the file did not exist yet; true when
   // there was nothing to keep (an unplugged mouse has nothing).
@@ -57,6 +70,9 @@ class DeviceBackend {
   // put back plugs it in again with what the file holds. Looked at whenever
   // the bus is listed, as the presence poll does.
   void followMemoryFile();
+  // Takes in what another program wrote into the memory file, unless this
+  // program has a change of its own still to keep.
+  void takeMemoryFileChanges();
 
   std::unique_ptr<Transport> base_;
   std::unique_ptr<TracingTransport> tracing_;

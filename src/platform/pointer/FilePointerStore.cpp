@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/io/FileIo.h"
+#include "core/io/FileLock.h"
 #include "platform/pointer/PointerValues.h"
 
 namespace orva {
@@ -75,20 +76,22 @@ StoredPointerValues FilePointerStore::read() {
 std::array<std::optional<SettingOutcome>, 4> FilePointerStore::write(const StoredPointerValues& values) {
   const PointerSettingSet given = differingSettings(values, StoredPointerValues{});
   if (std::ranges::none_of(given, [](bool g) { return g; })) return {};
-  StoredPointerValues all = read();
-  overlay(all, values);
-  std::string text;
-  for (const Line& line : kLines) {
-    if (const auto& value = all.*line.field) text += std::string(line.name) + "=" + std::to_string(*value) + "\n";
-  }
-  const std::vector<std::uint8_t> bytes(text.begin(), text.end());
   std::error_code created;
   std::filesystem::create_directories(folder_, created);
   std::string error;
   bool written = false;
   if (created) {
     error = "cannot create " + folder_.string() + ": " + created.message();
-  } else {
+  } else if (const auto lock = FileLock::forChangesOf(folder_ / kFileName, error)) {
+    // Held from the read to the write: a setting another program changed
+    // meanwhile is kept.
+    StoredPointerValues all = read();
+    overlay(all, values);
+    std::string text;
+    for (const Line& line : kLines) {
+      if (const auto& value = all.*line.field) text += std::string(line.name) + "=" + std::to_string(*value) + "\n";
+    }
+    const std::vector<std::uint8_t> bytes(text.begin(), text.end());
     written = writeFileAtomically(folder_ / kFileName, bytes, error);
   }
   const SettingOutcome outcome = written ? SettingOutcome{PointerOutcome::Kept}

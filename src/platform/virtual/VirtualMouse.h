@@ -51,6 +51,9 @@ class VirtualMouse {
   }
 
   const Memory& memory() const { return memory_; }
+  // What another program wrote into the memory while this one was not
+  // talking to the mouse.
+  void setMemory(const Memory& memory) { memory_ = memory; }
   bool driverMode() const { return driverMode_; }
   // The four bytes of the last DriverConfigCmd, in argument order.
   const std::array<std::uint8_t, 4>& driverConfig() const { return driverConfig_; }

@@ -19,6 +19,7 @@
 #include "gui/pages/macro/MacroPage.h"
 #include "gui/pages/profile/ProfilePage.h"
 #include "gui/widgets/Cover.h"
+#include "gui/widgets/ProgramTexts.h"
 #include "support/PointerEvents.h"
 #include "support/FakeInputCapture.h"
 #include "support/TempFolder.h"
@@ -265,6 +266,50 @@ TEST(MainWindowWithMouse, AButtonPlaysTheLibrarysMacroAsItIsNow) {
   EXPECT_EQ(held(), session.library().record(0));
   EXPECT_EQ(held().data[2], 0xB2);
   EXPECT_FALSE(pageButton(w, CommonAction::Apply)->mark().isValid());
+}
+
+// orvactl (or a second window) changes the library while the window is
+// open: the window shows what the file holds and its changes keep the
+// other program's.
+TEST(MainWindowWithoutMouse, AnotherProgramsLibraryChangesAreShownAndKept) {
+  orva::test::TempFolder folder;
+  OrgSettings org = shippedSettings();
+  org.Path = folder.path().string() + "/";
+  WindowRig rig(false, org);
+  ASSERT_TRUE(rig.firstPoll());
+  WindowRig::closeMessages();
+  MainWindow& w = *rig.window;
+  auto& page = static_cast<MacroPage&>(w.page(PageId::Macro));
+  MacroSession& session = page.session();
+  ASSERT_TRUE(session.library().newMacro("Mine").ok());
+  page.showDocument();
+  click(pageButton(w, PageId::Macro));
+  QListWidget& list = page.library().list();
+  ASSERT_EQ(list.count(), 1);
+  list.setCurrentRow(0);
+  ASSERT_EQ(session.shown(), 0);
+
+  MacroLibrary other(folder / "Macro.bin");
+  ASSERT_TRUE(other.CheckPCMacro().ok());
+  ASSERT_TRUE(other.newMacro("Theirs").ok());
+  QTRY_COMPARE_WITH_TIMEOUT(list.count(), 2, 5000);
+  EXPECT_EQ(list.item(1)->text(), "Theirs");
+  EXPECT_EQ(w.findChild<QLabel*>("lbl_Content")->text(),
+            programText(ProgramText::LibraryChangedOnDisk, 1));
+  EXPECT_EQ(session.shown(), 0);
+
+  // The other program renames and deletes the macro shown: the window
+  // shows none, and its next change keeps the other's work.
+  ASSERT_TRUE(other.newMacro("First").ok());
+  ASSERT_TRUE(other.rename(0, "Renamed").ok());
+  ASSERT_TRUE(other.remove(0).ok());  // "Mine", renamed there, goes
+  QTRY_COMPARE_WITH_TIMEOUT(list.item(0)->text(), QString("Theirs"), 5000);
+  EXPECT_FALSE(session.shown());
+  ASSERT_TRUE(session.library().newMacro("Next").ok());
+  EXPECT_EQ(session.library().names(), (std::vector<std::string>{"Theirs", "First", "Next"}));
+  MacroLibrary onDisk(folder / "Macro.bin");
+  ASSERT_TRUE(onDisk.CheckPCMacro().ok());
+  EXPECT_EQ(onDisk.names(), session.library().names());
 }
 
 TEST(MainWindowWithMouse, PageButtonsSwitchGroupsAndMarkTheCurrentPage) {

@@ -72,6 +72,7 @@ class BadInput : public CliFixture {
     std::map<std::string, std::string> all;
     for (const auto& e : fs::recursive_directory_iterator(dir.path())) {
       const std::string name = e.path().lexically_relative(dir.path()).string();
+      if (isLockFile(e.path())) continue;
       const fs::file_type kind = e.symlink_status().type();  // a loop of links has no other
       if (kind == fs::file_type::symlink) {
         all[name] = "link to " + fs::read_symlink(e.path()).string();

@@ -163,6 +163,7 @@ class SetRefuses : public SetFixture {
   std::map<std::string, Bytes> snapshot() {
     std::map<std::string, Bytes> all;
     for (const auto& e : fs::recursive_directory_iterator(dir.path())) {
+      if (isLockFile(e.path())) continue;
       all[e.path().string()] = e.is_regular_file() ? bytesOf(e.path()) : Bytes{};
     }
     return all;

@@ -3,7 +3,9 @@
 // that fail.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 
@@ -219,6 +221,87 @@ TEST_F(LibraryFolder, DriverLibraryHoldsWholeRecordsInListOrder) {
   EXPECT_EQ(read(folder / "one"), Bytes(saved.begin(), saved.begin() + 2048));
   ASSERT_TRUE(library.importAll(folder / "one").ok());
   EXPECT_EQ(library.names(), (Names{"d1"}));
+}
+
+}  // namespace
+}  // namespace orva::test
+
+namespace orva::test {
+namespace {
+
+// The window's library was read before another program changed the file;
+// the window's change is made to what the file holds then.
+struct ChangedUnderneathCase {
+  const char* what;
+  Names fileNow;  // what the other program left in the file
+  std::function<MacroLibraryResult(MacroLibrary&)> change;
+  MacroLibraryStatus status;
+  Names after;  // in the file and the list
+  int selected = -1;
+};
+
+class LibraryChangedUnderneath : public LibraryFolder,
+                                 public ::testing::WithParamInterface<ChangedUnderneathCase> {};
+
+TEST_P(LibraryChangedUnderneath, NothingTheOtherProgramWroteIsLost) {
+  const ChangedUnderneathCase& c = GetParam();
+  MacroLibrary window = loaded({"a", "b", "c"});
+  write(macroPath(), macroFile(c.fileNow));
+  const MacroLibraryResult result = c.change(window);
+  EXPECT_EQ(result.status, c.status) << result.fileError;
+  EXPECT_EQ(window.names(), c.after);
+  MacroLibrary onDisk(macroPath());
+  ASSERT_TRUE(onDisk.CheckPCMacro().ok());
+  EXPECT_EQ(onDisk.names(), c.after);
+  if (result.ok()) EXPECT_EQ(result.selected, c.selected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LibraryChangedUnderneath,
+    ::testing::Values(
+        ChangedUnderneathCase{"new keeps a macro added there", {"a", "b", "c", "x"},
+                              [](MacroLibrary& l) { return l.newMacro("n"); }, MacroLibraryStatus::Done,
+                              {"a", "b", "c", "x", "n"}, 4},
+        ChangedUnderneathCase{"new refuses a name taken there", {"a", "b", "c", "n"},
+                              [](MacroLibrary& l) { return l.newMacro("n"); }, MacroLibraryStatus::AlreadyExists,
+                              {"a", "b", "c", "n"}},
+        ChangedUnderneathCase{"rename follows its macro when another was deleted", {"b", "c"},
+                              [](MacroLibrary& l) { return l.rename(1, "z"); }, MacroLibraryStatus::Done,
+                              {"z", "c"}, 0},
+        ChangedUnderneathCase{"rename of a macro deleted there", {"b", "c"},
+                              [](MacroLibrary& l) { return l.rename(0, "z"); }, MacroLibraryStatus::ChangedOnDisk,
+                              {"b", "c"}},
+        ChangedUnderneathCase{"delete of a macro renamed there", {"a", "b", "d"},
+                              [](MacroLibrary& l) { return l.remove(2); }, MacroLibraryStatus::ChangedOnDisk,
+                              {"a", "b", "d"}},
+        ChangedUnderneathCase{"delete keeps a macro added there", {"a", "b", "c", "x"},
+                              [](MacroLibrary& l) { return l.remove(0); }, MacroLibraryStatus::Done,
+                              {"b", "c", "x"}, 0},
+        ChangedUnderneathCase{"a stop-mode click is stored into the file's present copy", {"a", "c"},
+                              [](MacroLibrary& l) {
+                                MacroData data = l.record(2).data;
+                                return l.storeData(2, data);
+                              },
+                              MacroLibraryStatus::Done, {"a", "c"}, 1}),
+    [](const ::testing::TestParamInfo<ChangedUnderneathCase>& info) {
+      std::string name;
+      for (const char ch : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+      return name;
+    });
+
+TEST_F(LibraryFolder, ReadAgainSaysWhetherAnotherProgramChangedTheFile) {
+  MacroLibrary window = loaded({"a"});
+  bool changed = true;
+  ASSERT_TRUE(window.readAgain(changed).ok());
+  EXPECT_FALSE(changed);
+  write(macroPath(), macroFile({"a", "b"}));
+  ASSERT_TRUE(window.readAgain(changed).ok());
+  EXPECT_TRUE(changed);
+  EXPECT_EQ(window.names(), (Names{"a", "b"}));
+  // A file that is no library now leaves the list as it was.
+  write(macroPath(), Bytes(10, 1));
+  EXPECT_EQ(window.readAgain(changed).status, MacroLibraryStatus::NotALibrary);
+  EXPECT_EQ(window.names(), (Names{"a", "b"}));
 }
 
 }  // namespace

@@ -2,6 +2,12 @@
 // a whole image that loads back.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <set>
+#include <thread>
+#include <vector>
+
+#include "core/io/FileIo.h"
 #include "core/params/ImageBackups.h"
 #include "support/TempFolder.h"
 
@@ -49,6 +55,32 @@ TEST(ImageBackups, OnlyBackupFilesAreListedAndADamagedOneDoesNotLoad) {
   EXPECT_FALSE(backups.load(1, error));
   EXPECT_NE(error.find("2 bytes long, not 2048"), std::string::npos) << error;
   EXPECT_EQ(backups.load(2, error), imageNumbered(1));
+}
+
+TEST(ImageBackups, BackupsTakenAtOnceByManyNeverShareAName) {
+  TempFolder dir;
+  const ImageBackups backups(dir / "backups");
+  const auto when = sys_days(year(2026) / 12 / 12) + hours(15);
+  constexpr int kWriters = 8;
+  std::vector<std::optional<ImageBackup>> kept(kWriters);
+  {
+    std::vector<std::jthread> writers;
+    for (int n = 0; n < kWriters; ++n) {
+      writers.emplace_back([&, n] {
+        std::string error;
+        kept[n] = backups.keep(imageNumbered(n + 1), when, error);
+      });
+    }
+  }
+  std::set<std::filesystem::path> files;
+  std::string error;
+  for (int n = 0; n < kWriters; ++n) {
+    ASSERT_TRUE(kept[n]);
+    files.insert(kept[n]->file);
+    // Each file holds the image its writer kept, not another's.
+    EXPECT_EQ(readFileOfSize(kept[n]->file, kImageSize, error), std::vector<std::uint8_t>(kImageSize, n + 1));
+  }
+  EXPECT_EQ(files.size(), static_cast<std::size_t>(kWriters));
 }
 
 }  // namespace

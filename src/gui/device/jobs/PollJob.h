@@ -9,6 +9,7 @@ namespace orva::gui {
 class PollJob final : public DeviceJob {
  public:
   QString name() const override { return "poll"; }
+  bool waitsForTheMouse() const override { return false; }
   void start(const Document& document) override;
   void run(JobContext& context) override;
   void finish(JobHost& host) override;

@@ -55,6 +55,11 @@ LibraryPanel::LibraryPanel(MacroSession& session, PageContext& context, const Ma
     context_.hideAllMenus();
     show(row >= 0 ? std::optional(row) : std::nullopt);
   });
+  connect(&session_.source(), &MacroLibrarySource::changedOnDisk, this, [this] {
+    session_.followLibrary();
+    RefreshPCMacroName();
+    emit shownChanged();
+  });
   connect(list_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     context_.hideAllMenus();
     popup_->openAt(list_->viewport()->mapTo(page_, at));
@@ -198,6 +203,14 @@ bool LibraryPanel::report(const MacroLibraryResult& result) {
     case MacroLibraryStatus::LibraryFull: context_.message("Str104"); return false;
     case MacroLibraryStatus::InvalidName:
       context_.notice("A macro name has 1 to 16 characters and no control characters.");
+      return false;
+    case MacroLibraryStatus::ChangedOnDisk:
+      // The library was read again: the list shows what it holds now.
+      session_.followLibrary();
+      session_.libraryEdited();
+      RefreshPCMacroName();
+      emit shownChanged();
+      context_.notice(QString::fromStdString(result.fileError));
       return false;
     default:
       context_.notice(QString::fromStdString(result.fileError));

@@ -1,5 +1,7 @@
 #include "gui/pages/macro/MacroSession.h"
 
+#include <algorithm>
+
 #include "core/macros/KeyTableNames.h"
 #include "core/macros/MacroCodec.h"
 #include "core/macros/editor/MacroBudget.h"
@@ -12,8 +14,10 @@ MacroSession::MacroSession(MacroLibrarySource& source)
 void MacroSession::show(std::optional<int> index) {
   if (index && (*index < 0 || *index >= library().size())) index.reset();
   shown_ = index;
+  shownRecord_.reset();
   editor_.clear();
   if (!index) return;
+  shownRecord_ = library().record(*index);
   const std::optional<DecodedMacro> decoded =
       DecodeMacro(library().record(*index).data, keyTableMacroNames(), options_);
   if (!decoded) {
@@ -32,6 +36,8 @@ MacroLibraryResult MacroSession::commit() {
   MacroData data{};
   EncodeMacro(editor_.lines(), options_, data);
   MacroLibraryResult saved = library().storeData(*shown_, data);
+  // Another program may have moved it in the list meanwhile.
+  if (saved.ok() && saved.selected >= 0) shown_ = saved.selected;
   if (!saved.ok()) {
     const std::optional<int> selected = editor_.selectedEntry();
     reload();
@@ -42,10 +48,24 @@ MacroLibraryResult MacroSession::commit() {
   // names as the stored codes name them, events that did not fit left out.
   // The options stay as the page has them.
   const std::optional<DecodedMacro> stored = DecodeMacro(library().record(*shown_).data, keyTableMacroNames(), options_);
+  shownRecord_ = library().record(*shown_);
   editor_.readBack(stored ? std::vector<std::string>(stored->lines.begin() + 1, stored->lines.end())
                           : std::vector<std::string>{});
   source_.edited();
   return saved;
+}
+
+void MacroSession::followLibrary() {
+  if (!shownRecord_) return show(std::nullopt);
+  const std::vector<MacroRecord>& records = library().records();
+  const auto found = std::ranges::find(records, shownRecord_->name, &MacroRecord::name);
+  if (found == records.end()) return show(std::nullopt);
+  const int index = static_cast<int>(found - records.begin());
+  if (*found == *shownRecord_) {
+    shown_ = index;
+    return;
+  }
+  show(index);
 }
 
 }  // namespace orva::gui

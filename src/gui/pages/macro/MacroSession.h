@@ -29,6 +29,10 @@ class MacroSession {
   void show(std::optional<int> index);
   // The stored record of the shown macro again (an insert cancelled, a save refused).
   void reload() { show(shown_); }
+  // Another program changed the library: the shown macro is found again by
+  // its name; its events are shown again only when they changed there.
+  void followLibrary();
+  MacroLibrarySource& source() { return source_; }
 
   MacroEditor& editor() { return editor_; }
   const MacroEditor& editor() const { return editor_; }
@@ -42,6 +46,7 @@ class MacroSession {
  private:
   MacroLibrarySource& source_;
   std::optional<int> shown_;
+  std::optional<MacroRecord> shownRecord_;  // as it was when shown or last committed
   MacroEditor editor_;
   MacroOptions options_;
 };
