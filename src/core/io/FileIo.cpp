@@ -211,14 +211,15 @@ std::optional<fs::path> writeTemporary(const fs::path& path, const fs::path& tar
                                        std::span<const std::uint8_t> bytes, const struct stat* replaced,
                                        std::string& error) {
   const fs::path tmp = temporaryBeside(target);
-  Descriptor fd(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replaced ? replaced->st_mode & 07777 : 0666));
+  const mode_t mode = replaced ? replaced->st_mode & 07777 : 0666;
+  Descriptor fd(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
   if (fd.get() < 0) {
     error = "cannot write " + path.string() + ": " + reason(errno);
     return std::nullopt;
   }
   // The umask may have taken bits off the replaced file's mode, and a file
   // of another user (replaced by root) would become root's: both are kept.
-  const bool written = (!replaced || (keepOwner(fd.get(), *replaced) && ::fchmod(fd.get(), replaced->st_mode & 07777) == 0)) &&
+  const bool written = (!replaced || (keepOwner(fd.get(), *replaced) && ::fchmod(fd.get(), mode) == 0)) &&
                        writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
   const int writeError = errno;
   if (!fd.close() || !written) {

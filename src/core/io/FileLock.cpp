@@ -90,7 +90,10 @@ std::optional<FileLock> FileLock::take(int fd, const std::string& what, std::str
       ::close(fd);
       return std::nullopt;
     }
-    const auto waited = std::chrono::steady_clock::now() - start;
+    // In milliseconds, as the limits are: a limit of milliseconds::max()
+    // (no limit) must not overflow in a finer unit.
+    const auto waited =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
     if (wait.stop && wait.stop()) {
       error = "stopped while another program was using " + what;
       ::close(fd);

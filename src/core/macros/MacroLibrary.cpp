@@ -262,11 +262,13 @@ MacroLibraryResult MacroLibraryOf<Record>::importOne(const std::filesystem::path
     const InputFile input = readInput(file, Record::kSize, MacroLibraryStatus::NotAMacro);
     if (!input.result.ok()) return input.result;
     if (input.size != Record::kSize) {
-      return failure(MacroLibraryStatus::NotAMacro, lengthOf(file, input.size) + ", not " + std::to_string(Record::kSize));
+      return failure(MacroLibraryStatus::NotAMacro,
+                     lengthOf(file, input.size) + ", not " + std::to_string(Record::kSize));
     }
     const Record record = Record::fromBytes(input.bytes);
     if (!macroRecordPlausible(record)) {
-      return failure(MacroLibraryStatus::NotAMacro, file.string() + " has a damaged name, stop mode, length or checksum");
+      return failure(MacroLibraryStatus::NotAMacro,
+                     file.string() + " has a damaged name, stop mode, length or checksum");
     }
     if (!macroNameInUse(record.name)) {
       return failure(MacroLibraryStatus::NotAMacro, file.string() + " holds a macro without a name");

@@ -39,6 +39,18 @@ struct WindowRig {
     window = std::make_unique<MainWindow>(org, DeviceBackend::over(std::move(owned), clock.get()), std::move(setup));
     window->show();
   }
+  // The virtual mouse kept in `memoryFile`, as orva-config --virtual-mouse
+  // keeps it: another program may hold or change it.
+  explicit WindowRig(const std::filesystem::path& memoryFile, OrgSettings org = shippedSettings()) {
+    std::string error;
+    auto backend = DeviceBackend::create({memoryFile.string(), {}, {}, false, clock.get()}, error);
+    EXPECT_TRUE(backend) << error;
+    WindowSetup setup;
+    setup.poll.everyMs = kPollMs;
+    setup.appFolder = files.path().string() + "/";
+    window = std::make_unique<MainWindow>(org, std::move(backend), std::move(setup));
+    window->show();
+  }
   ~WindowRig() { closeMessages(); }
 
   static constexpr int kPollMs = 200;
@@ -78,6 +90,7 @@ struct WindowRig {
   // Path names another): a library or backups never land beside the test.
   orva::test::TempFolder files;
   std::unique_ptr<orva::test::FakeClock> clock = std::make_unique<orva::test::FakeClock>();
+  // Of a rig over a bus of its own (none for a memory file's mouse).
   std::shared_ptr<VirtualMouse> mouse;
   // Owned by the device thread; touch it only while no cycle runs.
   VirtualHidBus* bus = nullptr;

@@ -13,6 +13,8 @@
 
 #include "WindowRig.h"
 #include "core/io/FileIo.h"
+#include "core/io/FileLock.h"
+#include "gui/widgets/ProgramTexts.h"
 #include "gui/document/SettingsSource.h"
 #include "gui/pages/profile/ProfilePage.h"
 #include "support/PointerEvents.h"
@@ -274,6 +276,33 @@ TEST(MainWindowWithMouse, ApplyIsMarkedWhileTheMouseHoldsSomethingElse) {
   click(profile.findChild<QWidget*>("IB_ComboKey1"));
   click(profile.findChild<QWidget*>("IB_ComboKey1"));  // and back
   EXPECT_FALSE(apply->mark().isValid());
+}
+
+// orvactl talks to the mouse while the window wants to: the window's job
+// waits for it, the hint line saying so, then runs; the poll meanwhile skips
+// its turns instead of waiting.
+TEST(WindowJobs, AJobWaitsWhileAnotherProgramTalksToTheMouse) {
+  orva::test::TempFolder folder;
+  const auto memory = folder / "mouse.bin";
+  WindowRig rig(memory);
+  ASSERT_TRUE(rig.firstPoll());
+  MainWindow& w = *rig.window;
+  ASSERT_TRUE(w.controller().mouseOpen());
+  auto* hint = w.findChild<QLabel*>("lbl_Content");
+
+  std::string error;
+  // Another program's claim: the lock is this thread's, the jobs run on the
+  // device thread.
+  auto other = FileLock::forChangesOf(memory, error);
+  ASSERT_TRUE(other) << error;
+  EXPECT_TRUE(rig.waitFor("poll"));  // skipped, not waiting
+  click(w.buttons().button(CommonAction::Apply));
+  QTRY_COMPARE_WITH_TIMEOUT(hint->text(), programText(ProgramText::MouseBusy, 1), 5000);
+  EXPECT_FALSE(rig.waitFor("apply", 300));
+  other.reset();
+  EXPECT_TRUE(rig.waitFor("apply"));
+  EXPECT_NE(hint->text(), programText(ProgramText::MouseBusy, 1));
+  EXPECT_TRUE(WindowRig::messageTexts().isEmpty()) << WindowRig::messageTexts().join("\n").toStdString();
 }
 
 }  // namespace
