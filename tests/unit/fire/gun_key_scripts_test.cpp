@@ -58,6 +58,25 @@ TEST_F(GunKeyScriptFile, AddThreeDeleteTheSecond) {
   EXPECT_EQ(reloaded.scripts(), store.scripts());
 }
 
+// Two programs loaded the scripts; the one that saves second would write
+// its older copy over the other's script, so it is refused until it loads.
+TEST_F(GunKeyScriptFile, ASaveOverAnotherProgramsChangeIsRefused) {
+  std::string error;
+  GunKeyScriptStore first = GunKeyScriptStore::load(file, error);
+  GunKeyScriptStore second = GunKeyScriptStore::load(file, error);
+  first.add(1, 2);
+  ASSERT_TRUE(first.save(file, error)) << error;
+  second.add(3, 4);
+  EXPECT_FALSE(second.save(file, error));
+  EXPECT_NE(error.find("was changed by another program"), std::string::npos) << error;
+  EXPECT_EQ(GunKeyScriptStore::load(file, error).scripts(), first.scripts());
+
+  second = GunKeyScriptStore::load(file, error);
+  second.add(3, 4);
+  ASSERT_TRUE(second.save(file, error)) << error;
+  EXPECT_EQ(namesOf(GunKeyScriptStore::load(file, error)), (Names{"Fire Macro1", "Fire Macro2"}));
+}
+
 TEST_F(GunKeyScriptFile, DamagedOrShortFileOffersOnlyValidScripts) {
   writeFile({0x0C, 0x01, 0x02,   // script 1
              0xFF, 0xFF, 0xFF,   // not a gun code
