@@ -272,10 +272,8 @@ TEST(MainWindowWithMouse, AButtonPlaysTheLibrarysMacroAsItIsNow) {
 // open: the window shows what the file holds and its changes keep the
 // other program's.
 TEST(MainWindowWithoutMouse, AnotherProgramsLibraryChangesAreShownAndKept) {
-  orva::test::TempFolder folder;
-  OrgSettings org = shippedSettings();
-  org.Path = folder.path().string() + "/";
-  WindowRig rig(false, org);
+  WindowRig rig(false);
+  const auto file = rig.files / "Macro.bin";
   ASSERT_TRUE(rig.firstPoll());
   WindowRig::closeMessages();
   MainWindow& w = *rig.window;
@@ -289,7 +287,7 @@ TEST(MainWindowWithoutMouse, AnotherProgramsLibraryChangesAreShownAndKept) {
   list.setCurrentRow(0);
   ASSERT_EQ(session.shown(), 0);
 
-  MacroLibrary other(folder / "Macro.bin");
+  MacroLibrary other(file);
   ASSERT_TRUE(other.CheckPCMacro().ok());
   ASSERT_TRUE(other.newMacro("Theirs").ok());
   QTRY_COMPARE_WITH_TIMEOUT(list.count(), 2, 5000);
@@ -307,7 +305,7 @@ TEST(MainWindowWithoutMouse, AnotherProgramsLibraryChangesAreShownAndKept) {
   EXPECT_FALSE(session.shown());
   ASSERT_TRUE(session.library().newMacro("Next").ok());
   EXPECT_EQ(session.library().names(), (std::vector<std::string>{"Theirs", "First", "Next"}));
-  MacroLibrary onDisk(folder / "Macro.bin");
+  MacroLibrary onDisk(file);
   ASSERT_TRUE(onDisk.CheckPCMacro().ok());
   EXPECT_EQ(onDisk.names(), session.library().names());
 }
