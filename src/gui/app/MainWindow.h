@@ -27,7 +27,7 @@
 #include "gui/document/MacroLibrarySource.h"
 #include "gui/document/SettingsSource.h"
 #include "gui/app/PageTable.h"
-#include "gui/widgets/ProgramTexts.h"
+#include "gui/texts/WindowTexts.h"
 #include "gui/widgets/CaptionRoller.h"
 #include "gui/widgets/Cover.h"
 #include "platform/link/DeviceBackend.h"
