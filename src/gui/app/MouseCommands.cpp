@@ -3,16 +3,16 @@
 #include <algorithm>
 
 #include <QDir>
-#include <QFileDialog>
 #include <QUrl>
 
 #include "core/params/DefaultImages.h"
 #include "core/params/ImageBackups.h"
-#include "gui/texts/MouseTexts.h"
 #include "gui/device/jobs/ApplyJob.h"
 #include "gui/device/jobs/ReadJob.h"
 #include "gui/device/jobs/SaveJob.h"
 #include "gui/device/jobs/WriteImageJob.h"
+#include "gui/dialogs/FileDialog.h"
+#include "gui/texts/MouseTexts.h"
 
 namespace orva::gui {
 namespace {
@@ -106,11 +106,9 @@ void MouseCommands::resetToDefaults(int number) {
 void MouseCommands::saveProfile() {
   prompts_.closePopups();
   if (inCycle() || !deviceGate()) return;
-  auto* dialog = new QFileDialog(prompts_.dialogParent(), QString(), QString(),
-                                 windowText(WindowText::FilterProfile, prompts_.language()));
+  auto* dialog = makeFileDialog(prompts_.dialogParent(), windowText(WindowText::FilterProfile, prompts_.language()));
   dialog->setObjectName("SaveDialog1");
   dialog->setAcceptMode(QFileDialog::AcceptSave);
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
   connect(dialog, &QFileDialog::fileSelected, this,
           [this](const QString& chosen) { controller_->submit(std::make_shared<SaveJob>(chosen.toStdString())); });
   dialog->open();
@@ -119,8 +117,7 @@ void MouseCommands::saveProfile() {
 void MouseCommands::loadProfile() {
   prompts_.closePopups();
   if (inCycle() || !deviceGate()) return;
-  auto* dialog = new QFileDialog(prompts_.dialogParent(), QString(), QString(),
-                                 windowText(WindowText::FilterProfile, prompts_.language()));
+  auto* dialog = makeFileDialog(prompts_.dialogParent(), windowText(WindowText::FilterProfile, prompts_.language()));
   dialog->setObjectName("OpenDialog1");
   dialog->setFileMode(QFileDialog::ExistingFile);
   // What the mouse held before each Reset or load is kept there: one click
@@ -131,7 +128,6 @@ void MouseCommands::loadProfile() {
   QDir().mkpath(backups);
   dialog->setSidebarUrls({QUrl::fromLocalFile(QDir::rootPath()), QUrl::fromLocalFile(QDir::homePath()),
                           QUrl::fromLocalFile(backups)});
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
   connect(dialog, &QFileDialog::fileSelected, this,
           [this](const QString& file) { controller_->submit(WriteImageJob::profile(file.toStdString())); });
   dialog->open();

@@ -2,8 +2,8 @@
 
 #include <QPointer>
 
-#include "gui/texts/WindowTexts.h"
 #include "gui/device/jobs/PollJob.h"
+#include "gui/texts/WindowTexts.h"
 
 namespace orva::gui {
 

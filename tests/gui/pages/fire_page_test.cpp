@@ -9,8 +9,8 @@
 #include "PageRig.h"
 #include "core/fire/FireMacroBlock.h"
 #include "core/session/ButtonNames.h"
-#include "gui/texts/WindowTexts.h"
 #include "gui/pages/fire/FirePage.h"
+#include "gui/texts/WindowTexts.h"
 #include "support/PointerEvents.h"
 
 namespace orva::gui::test {

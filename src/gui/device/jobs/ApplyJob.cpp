@@ -2,9 +2,9 @@
 
 #include <QTimer>
 
-#include "gui/texts/MouseTexts.h"
 #include "gui/device/DeviceView.h"
 #include "gui/document/Document.h"
+#include "gui/texts/MouseTexts.h"
 
 namespace orva::gui {
 namespace {

@@ -1,8 +1,8 @@
 #include "gui/device/jobs/FireConfirmJob.h"
 
-#include "gui/texts/MouseTexts.h"
 #include "gui/device/DeviceView.h"
 #include "gui/document/Document.h"
+#include "gui/texts/MouseTexts.h"
 
 namespace orva::gui {
 

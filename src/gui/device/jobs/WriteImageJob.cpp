@@ -1,9 +1,9 @@
 #include "gui/device/jobs/WriteImageJob.h"
 
-#include "gui/texts/MouseTexts.h"
-#include "gui/texts/WindowTexts.h"
 #include "gui/device/DeviceView.h"
 #include "gui/document/Document.h"
+#include "gui/texts/MouseTexts.h"
+#include "gui/texts/WindowTexts.h"
 
 namespace orva::gui {
 namespace {

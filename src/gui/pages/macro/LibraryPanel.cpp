@@ -3,13 +3,13 @@
 #include <array>
 #include <filesystem>
 
-#include <QFileDialog>
 #include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QSignalBlocker>
 
 #include "core/skin/Languages.h"
+#include "gui/dialogs/FileDialog.h"
 #include "gui/dialogs/MessageDialog.h"
 #include "gui/texts/LibraryTexts.h"
 #include "gui/texts/WindowTexts.h"
@@ -221,10 +221,9 @@ void LibraryPanel::show(std::optional<int> index) {
 }
 
 void LibraryPanel::askFile(bool save, WindowText filter, std::function<void(const QString&)> chosen) {
-  auto* dialog = new QFileDialog(page_->window(), QString(), QString(), windowText(filter, context_.language()));
+  auto* dialog = makeFileDialog(page_->window(), windowText(filter, context_.language()));
   dialog->setObjectName(save ? "SaveMacroFile" : "OpenMacroFile");
   dialog->setOption(QFileDialog::DontUseNativeDialog);
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
   if (save) {
     // The file written is the chosen name with ".bin" appended: that one is
     // asked about, not the name the dialog knows.
