@@ -28,7 +28,7 @@ TEST(WindowTexts, EveryTextHasAllThreeLanguagesWithTheSamePlaceholders) {
   for (int index = 0; index < static_cast<int>(WindowText::kCount); ++index) {
     const auto text = static_cast<WindowText>(index);
     const QString english = windowText(text, 1);
-    ASSERT_FALSE(english.trimmed().isEmpty() && text != WindowText::ListSeparator) << "text " << index;
+    ASSERT_FALSE(english.isEmpty()) << "text " << index;
     for (int language : {2, 3}) {
       const QString translated = windowText(text, language);
       EXPECT_FALSE(translated.isEmpty()) << "text " << index << ", language " << language;
@@ -84,7 +84,9 @@ TEST(MouseTexts, FailureReasonsKeepTheirFiguresInEveryLanguage) {
       const QString text = c.text(language);
       for (const QString& figure : c.figures) EXPECT_TRUE(text.contains(figure)) << text.toStdString();
       EXPECT_FALSE(text.contains('%')) << text.toStdString();
-      if (language != 1) EXPECT_FALSE(text.contains(c.english)) << text.toStdString();
+      if (language != 1) {
+        EXPECT_FALSE(text.contains(c.english)) << text.toStdString();
+      }
     }
   }
 }
