@@ -1,7 +1,7 @@
 #pragma once
 // What a failed Apply, Confirm of the fire macros or whole-image write comes
-// to, in words: the one explanation orvactl prints and the window shows
-// under its "Fail".
+// to, in words: the one explanation orvactl prints. The window words the
+// same outcomes in its own language (gui/texts/MouseTexts).
 
 #include <string>
 

@@ -31,6 +31,7 @@ FireWriteResult writeFireAreas(ParameterState& state, HidDevice& device) {
       if (verified.broken) {
         result.outcome = FireWriteOutcome::DeviceFailed;
         result.failure = describeTransfer(*verified.broken);
+        result.broken = *verified.broken;
         break;
       }
       if (!verified.diff.empty()) {

@@ -23,6 +23,7 @@ enum class FireWriteOutcome {
 struct FireWriteResult {
   FireWriteOutcome outcome = FireWriteOutcome::DeviceFailed;
   std::string failure;
+  BlockTransfer broken;  // DeviceFailed: the transfer that broke off (one never started: no answer at all)
   bool begun = false;  // some area was being written: the mouse may hold part of it
   std::vector<int> VerifyDiff;  // NotTaken: the addresses the mouse kept different
   int repairPasses = 0;

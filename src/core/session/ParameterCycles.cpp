@@ -46,12 +46,16 @@ bool keepBackup(ParameterState& state, HidDevice& device, const ImageBackups& ba
     const BlockTransfer read = device.ReadBlock(0, kImageSize, held);
     if (!read.complete()) {
       result.failure = describeTransfer(read) + " while its settings were being kept";
+      result.broken = read;
       return false;
     }
   }
   std::string error;
   result.backup = backups.keep(held, std::chrono::system_clock::now(), error);
-  if (!result.backup) result.failure = "the settings it held could not be kept: " + error;
+  if (!result.backup) {
+    result.failure = "the settings it held could not be kept: " + error;
+    result.backupError = error;
+  }
   return result.backup.has_value();
 }
 
@@ -62,6 +66,7 @@ void applyWrites(ParameterState& state, HidDevice& device, ApplyResult& result) 
   const auto broke = [&](const BlockTransfer& transfer, ApplyStep step) {
     if (transfer.complete()) return false;
     result.failure = describeTransfer(transfer);
+    result.broken = transfer;
     result.brokeAt = step;
     return true;
   };
@@ -270,6 +275,7 @@ WriteResult WriteWholeImage(ParameterState& state, HidDevice& device) {
   const BlockTransfer write = device.WriteBlock(0, kImageSize, state.DataBuf);
   if (!write.complete()) {
     result.failure = describeTransfer(write);
+    result.broken = write;
     result.partly = write.answered > 0;
     return result;
   }
@@ -278,6 +284,7 @@ WriteResult WriteWholeImage(ParameterState& state, HidDevice& device) {
   result.repairPasses = verified.passes;
   if (verified.broken) {
     result.failure = describeTransfer(*verified.broken);
+    result.broken = *verified.broken;
     result.brokeAt = verified.passes == 0 ? WriteStep::Verifying : WriteStep::Repairing;
     return result;
   }
@@ -300,7 +307,7 @@ FireDirectoryResult RefreshFireDirectory(ParameterState& state, HidDevice& devic
   std::array<std::uint8_t, kFireMacroDirectory.length> directory;
   const BlockTransfer transfer = device.ReadBlock(kFireMacroDirectory.offset, kFireMacroDirectory.length, directory);
   closeSequence(device);
-  if (!transfer.complete()) return {FireDirectoryOutcome::ReadFailed, describeTransfer(transfer)};
+  if (!transfer.complete()) return {FireDirectoryOutcome::ReadFailed, describeTransfer(transfer), transfer};
   state.fireMacroDirectory = directory;
   takeInFireDirectory(state);
   state.FireDirectoryLoaded = true;

@@ -5,6 +5,7 @@
 // window must show; none of them touches a widget. All run on the device
 // thread.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +39,9 @@ struct ApplyResult {
   ApplyOutcome outcome = ApplyOutcome::DeviceFailed;
   // DeviceFailed: what did not happen, e.g. "the mouse stopped answering after chunk 3 of 43"
   std::string failure;
+  // DeviceFailed: the transfer that broke off, for a window that words it in
+  // its own language (one never started: the mouse did not answer at all).
+  BlockTransfer broken;
   ApplyStep brokeAt = ApplyStep::Parameters;
   bool partly = false;           // brokeAt Parameters: some chunks of bytes 0..254 were taken
   std::vector<int> VerifyDiff;   // NotTaken: the addresses of the area the mouse kept different
@@ -69,6 +73,9 @@ struct WriteResult {
   int repairPasses = 0;
   std::vector<Section> repaired;  // sections the checks replaced when the image was taken in
   std::string failure;            // Aborted, BackupFailed: what did not happen
+  BlockTransfer broken;           // Aborted, or BackupFailed by a read: the transfer that broke off
+  std::string backupError;        // BackupFailed by the backup's file: why it could not be written
+  std::array<int, 2> foreignIdentity{};  // ForeignImage: the identity the image carries
   WriteStep brokeAt = WriteStep::Writing;  // Aborted: the step that broke off
   bool partly = false;            // Aborted while writing: some chunks were taken
   std::optional<ImageBackup> backup;  // what the mouse held before, when it was kept
@@ -90,6 +97,7 @@ struct FireDirectoryResult {
   // Stopped, ReadFailed: what broke off ("the mouse stopped answering after
   // chunk 3 of 43").
   std::string failure{};
+  BlockTransfer broken{};  // the same as a transfer (one never started when the mouse did not answer)
 };
 
 // Fills `state` from built-in default image 1 (no mouse). False when a

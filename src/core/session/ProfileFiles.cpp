@@ -38,6 +38,7 @@ WriteResult LoadProfile(ParameterState& state, HidDevice& device, const std::fil
   }
   if (!identities.acceptsImage(*bytes)) {
     refused.outcome = WriteOutcome::ForeignImage;
+    refused.foreignIdentity = {(*bytes)[kIdentityAddress], (*bytes)[kIdentityAddress + 1]};
     error = file.string() + " is for another mouse model (identity " + std::to_string((*bytes)[kIdentityAddress]) +
             " " + std::to_string((*bytes)[kIdentityAddress + 1]) + ")";
     return refused;

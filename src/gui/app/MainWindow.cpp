@@ -16,12 +16,12 @@
 #include "core/skin/LayoutFile.h"
 #include "gui/app/LoadingWindow.h"
 #include "gui/app/QtTranslations.h"
-#include "gui/device/DeviceHints.h"
 #include "gui/dialogs/MessageDialog.h"
 #include "gui/document/LibraryMacroFollower.h"
-#include "gui/pages/advanced/PointerHints.h"
+#include "gui/texts/MouseTexts.h"
+#include "gui/texts/PageTexts.h"
+#include "gui/texts/WindowTexts.h"
 #include "gui/widgets/SkinPictures.h"
-#include "gui/widgets/ProgramTexts.h"
 #include "gui/widgets/SkinStyle.h"
 #include "gui/widgets/WindowDragger.h"
 #include "gui/widgets/WindowShape.h"
@@ -77,7 +77,7 @@ MainWindow::MainWindow(const OrgSettings& org, std::unique_ptr<DeviceBackend> ba
   if (!macros_->load(error)) qWarning("%s", error.c_str());
   new LibraryMacroFollower(*macros_, document_, this);
   connect(macros_, &MacroLibrarySource::changedOnDisk, this, [this] {
-    libraryHint_ = programText(ProgramText::LibraryChangedOnDisk, LanguageIndex_);
+    libraryHint_ = windowText(WindowText::LibraryChangedOnDisk, LanguageIndex_);
     showHint();
   });
   std::vector<SettingsSource*> sources{macros_};
@@ -95,7 +95,7 @@ MainWindow::MainWindow(const OrgSettings& org, std::unique_ptr<DeviceBackend> ba
   }
   connect(&document_, &Document::changed, this, &MainWindow::documentChanged);
   connect(&document_, &Document::editRefused, this,
-          [this] { message(programText(ProgramText::EditWhileReplaced, LanguageIndex_)); });
+          [this] { message(windowText(WindowText::EditWhileReplaced, LanguageIndex_)); });
   // The cover: clicks on it go to the window (which is dragged by it), never
   // to the page's controls under it.
   cover_ = new Cover(this);
@@ -213,7 +213,7 @@ void MainWindow::openWeb() {
   if (!org_.Web_Enable) return;
   const QString address = QString::fromStdString(org_.Web);
   if (!QDesktopServices::openUrl(QUrl(address))) {
-    message(programText(ProgramText::NoBrowser, LanguageIndex_).arg(address));
+    message(windowText(WindowText::NoBrowser, LanguageIndex_).arg(address));
   }
 }
 
@@ -414,7 +414,7 @@ void MainWindow::mouseOpenChanged(bool open) {
 
 void MainWindow::showNoMouse() {
   const bool none = !commands_ || !commands_->mouseOpen();
-  cover_->setCaption(none ? programText(ProgramText::NoMouseCaption, LanguageIndex_) : QString());
+  cover_->setCaption(none ? windowText(WindowText::NoMouseCaption, LanguageIndex_) : QString());
   showHint();
 }
 
@@ -487,7 +487,10 @@ void MainWindow::DeviceLost(const std::string& accessPath) {
   RefreshErrorAP();
   cover(needsMouse(current_));
   QString detail;
-  if (!accessPath.empty()) detail = QString::fromStdString(accessDeniedHint(accessPath));
+  if (!accessPath.empty()) {
+    detail = windowText(WindowText::NoPermission, LanguageIndex_)
+                 .arg(QString::fromStdString(accessPath), QString::fromStdString(udevRuleCommands()));
+  }
   QString text = QString::fromStdString(texts_.text("Str100")) + "\n\n" + QString::fromStdString(texts_.text("Str101"));
   if (!detail.isEmpty()) text += "\n\n" + detail;
   message(text);

@@ -3,16 +3,16 @@
 #include <algorithm>
 
 #include <QDir>
-#include <QFileDialog>
 #include <QUrl>
 
 #include "core/params/DefaultImages.h"
 #include "core/params/ImageBackups.h"
-#include "gui/device/DeviceHints.h"
 #include "gui/device/jobs/ApplyJob.h"
 #include "gui/device/jobs/ReadJob.h"
 #include "gui/device/jobs/SaveJob.h"
 #include "gui/device/jobs/WriteImageJob.h"
+#include "gui/dialogs/FileDialog.h"
+#include "gui/texts/MouseTexts.h"
 
 namespace orva::gui {
 namespace {
@@ -41,7 +41,7 @@ MouseCommands::~MouseCommands() = default;
 bool MouseCommands::deviceGate() {
   if (mouseOpen()) return true;
   // "Finding the specified device" alone reads like progress: say why.
-  prompts_.showMessage("Str020", programText(ProgramText::NoMouseDetail, prompts_.language()), {});
+  prompts_.showMessage("Str020", windowText(WindowText::NoMouseDetail, prompts_.language()), {});
   return false;
 }
 
@@ -61,7 +61,9 @@ bool MouseCommands::storeSourcesForApply() {
   for (SettingsSource* source : sources_) {
     std::string error;
     if (source->storedByApply() && !source->store(error)) {
-      prompts_.showMessage("Str109", QString::fromStdString(error), {});
+      prompts_.showMessage(
+          "Str109", windowText(WindowText::SettingsNotStored, prompts_.language()).arg(QString::fromStdString(error)),
+          {});
       return false;
     }
   }
@@ -82,7 +84,7 @@ void MouseCommands::read() {
   if (inCycle() || !deviceGate()) return;
   prompts_.closePopups();
   // A read replaces the edits Apply would write: the user says first.
-  askUnapplied(ProgramText::AskApplyBeforeRead, [this](bool applyFirst) {
+  askUnapplied(WindowText::AskApplyBeforeRead, [this](bool applyFirst) {
     if (applyFirst) submitApply(false);
     controller_->submit(std::make_shared<ReadJob>());
   });
@@ -94,7 +96,7 @@ void MouseCommands::resetToDefaults(int number) {
   // Every setting of the mouse is replaced: asked first (what it held is
   // kept as a backup either way).
   const QStringList answers{prompts_.text("Str002"), prompts_.text("Str422")};
-  prompts_.ask(programText(ProgramText::AskReset, prompts_.language()), answers, [this, number](int answer) {
+  prompts_.ask(windowText(WindowText::AskReset, prompts_.language()), answers, [this, number](int answer) {
     if (answer != 0 || inCycle()) return;
     const std::string file = "ORVA31xData_Cfg" + std::to_string(number) + ".bin";
     controller_->submit(WriteImageJob::defaults(number, dataFilePath(org_, appFolder_, file)));
@@ -104,10 +106,9 @@ void MouseCommands::resetToDefaults(int number) {
 void MouseCommands::saveProfile() {
   prompts_.closePopups();
   if (inCycle() || !deviceGate()) return;
-  auto* dialog = new QFileDialog(prompts_.dialogParent(), QString(), QString(), "SaveFile(*.bin)");
+  auto* dialog = makeFileDialog(prompts_.dialogParent(), windowText(WindowText::FilterProfile, prompts_.language()));
   dialog->setObjectName("SaveDialog1");
   dialog->setAcceptMode(QFileDialog::AcceptSave);
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
   connect(dialog, &QFileDialog::fileSelected, this,
           [this](const QString& chosen) { controller_->submit(std::make_shared<SaveJob>(chosen.toStdString())); });
   dialog->open();
@@ -116,7 +117,7 @@ void MouseCommands::saveProfile() {
 void MouseCommands::loadProfile() {
   prompts_.closePopups();
   if (inCycle() || !deviceGate()) return;
-  auto* dialog = new QFileDialog(prompts_.dialogParent(), QString(), QString(), "LoadFile(*.bin)");
+  auto* dialog = makeFileDialog(prompts_.dialogParent(), windowText(WindowText::FilterProfile, prompts_.language()));
   dialog->setObjectName("OpenDialog1");
   dialog->setFileMode(QFileDialog::ExistingFile);
   // What the mouse held before each Reset or load is kept there: one click
@@ -127,7 +128,6 @@ void MouseCommands::loadProfile() {
   QDir().mkpath(backups);
   dialog->setSidebarUrls({QUrl::fromLocalFile(QDir::rootPath()), QUrl::fromLocalFile(QDir::homePath()),
                           QUrl::fromLocalFile(backups)});
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
   connect(dialog, &QFileDialog::fileSelected, this,
           [this](const QString& file) { controller_->submit(WriteImageJob::profile(file.toStdString())); });
   dialog->open();
@@ -138,7 +138,7 @@ bool MouseCommands::mayClose(std::function<void()> closeAgain) {
   // the user applies them (the window closes once they are written),
   // discards them or stays.
   if (closeConfirmed_ || inCycle() || !mouseOpen() || !unappliedWork()) return true;
-  askUnapplied(ProgramText::AskApplyBeforeClose, [this, closeAgain = std::move(closeAgain)](bool applyFirst) {
+  askUnapplied(WindowText::AskApplyBeforeClose, [this, closeAgain = std::move(closeAgain)](bool applyFirst) {
     if (applyFirst) {
       submitApply(/*thenClose=*/true);
       return;
@@ -149,15 +149,15 @@ bool MouseCommands::mayClose(std::function<void()> closeAgain) {
   return false;
 }
 
-void MouseCommands::askUnapplied(ProgramText question, std::function<void(bool applyFirst)> then) {
+void MouseCommands::askUnapplied(WindowText question, std::function<void(bool applyFirst)> then) {
   if (!mouseOpen() || !unappliedWork()) {
     then(false);
     return;
   }
   const int language = prompts_.language();
-  const QStringList answers{prompts_.text("Str001"), programText(ProgramText::Discard, language),
+  const QStringList answers{prompts_.text("Str001"), windowText(WindowText::Discard, language),
                             prompts_.text("Str422")};
-  prompts_.ask(programText(question, language), answers, [this, then = std::move(then)](int answer) {
+  prompts_.ask(windowText(question, language), answers, [this, then = std::move(then)](int answer) {
     if (answer < 2 && !inCycle()) then(answer == 0);
   });
 }
@@ -171,13 +171,13 @@ void MouseCommands::reloadAfterRead() {
 
 QString MouseCommands::statusHint() const {
   const int language = prompts_.language();
-  if (mouseBusy_) return programText(ProgramText::MouseBusy, language);
+  if (mouseBusy_) return windowText(WindowText::MouseBusy, language);
   if (check_) {
     if (const QString hint = deviceHint(*check_, language); !hint.isEmpty()) return hint;
   }
-  if (!mouseOpen()) return programText(ProgramText::NoMouseHint, language);
-  if (fireNotWritten_) return fireNotWrittenHint(language);
-  if (document_.differsOnlyInActiveProfile()) return programText(ProgramText::ActiveProfileMark, language);
+  if (!mouseOpen()) return windowText(WindowText::NoMouseHint, language);
+  if (fireNotWritten_) return windowText(WindowText::FireNotWritten, language);
+  if (document_.differsOnlyInActiveProfile()) return windowText(WindowText::ActiveProfileMark, language);
   return {};
 }
 

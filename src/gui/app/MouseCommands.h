@@ -21,7 +21,7 @@
 #include "gui/device/DeviceController.h"
 #include "gui/document/Document.h"
 #include "gui/document/SettingsSource.h"
-#include "gui/widgets/ProgramTexts.h"
+#include "gui/texts/WindowTexts.h"
 
 class QWidget;
 
@@ -104,7 +104,7 @@ class MouseCommands : public QObject {
   // Asks `question` when there is unapplied work: Apply (then(true)),
   // Discard (then(false)) or Cancel (nothing). Without such changes,
   // then(false) at once.
-  void askUnapplied(ProgramText question, std::function<void(bool applyFirst)> then);
+  void askUnapplied(WindowText question, std::function<void(bool applyFirst)> then);
   // Submits an apply after storing the sources it covers.
   void submitApply(bool thenClose);
 

@@ -5,7 +5,7 @@
 namespace orva::gui {
 
 // `language` 1..3; English needs none. A missing translation leaves Qt's
-// English texts.
+// English texts. The default locale becomes the language's too.
 void useQtTranslations(int language);
 
 }  // namespace orva::gui

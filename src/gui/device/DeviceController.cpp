@@ -2,8 +2,8 @@
 
 #include <QPointer>
 
-#include "gui/device/DeviceHints.h"
 #include "gui/device/jobs/PollJob.h"
+#include "gui/texts/WindowTexts.h"
 
 namespace orva::gui {
 
@@ -114,8 +114,7 @@ void DeviceController::onFinished(DeviceJobPtr job, bool mouseOpen, QString keep
     keepError_ = keepError;
     if (!keepError.isEmpty()) {
       document_.forgetMouse();
-      view_.showMessage("Str109", reasonSentence("the virtual mouse's memory could not be kept: " +
-                                                 keepError.toStdString()));
+      view_.showMessage("Str109", windowText(WindowText::VirtualMouseNotKept, view_.language()).arg(keepError));
     }
   }
   jobHolds_.erase(job.get());

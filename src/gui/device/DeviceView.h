@@ -22,6 +22,8 @@ class DeviceView {
   virtual void ShowLoading() = 0;
   virtual void setLoadingProgress(int chunk, int chunkCount) = 0;
   virtual void hideLoading() = 0;
+  // The language the window shows (1..3): what the jobs tell is in it.
+  virtual int language() const = 0;
   // The message of language key `key` (e.g. "Str020"), with `detail` on a
   // line of its own when given; `onClosed` runs when the user closes it.
   virtual void showMessage(const char* key, const QString& detail = {},

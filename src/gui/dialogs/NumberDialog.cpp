@@ -7,13 +7,10 @@
 #include <string>
 
 #include "gui/dialogs/MessageDialog.h"
+#include "gui/texts/WindowTexts.h"
 
 namespace orva::gui {
 namespace {
-
-// Shown when Confirm finds no number in the field; the language tables hold
-// no text for it.
-const char* const kNotANumber = "'%1' is not a valid integer value.";
 
 // Whether a key press types a character. Keys that do not (arrows, Delete,
 // Backspace, Enter, Tab, Escape, Ctrl+V) are left to the field and the frame.
@@ -63,7 +60,8 @@ void NumberDialog::confirm() {
     return;
   }
   frame_->keepOpen();
-  RefreshFormMessagDialog(QString::fromLatin1(kNotANumber).arg(text), languageIndex_, frame_);
+  // Confirm found no number in the field.
+  RefreshFormMessagDialog(windowText(WindowText::NotANumber, languageIndex_).arg(text), languageIndex_, frame_);
 }
 
 }  // namespace orva::gui

@@ -9,6 +9,7 @@
 
 #include "core/keys/KeyTable.h"
 #include "gui/dialogs/DialogFrame.h"
+#include "gui/texts/WindowTexts.h"
 #include "gui/widgets/SkinnedButton.h"
 
 namespace orva::gui {
@@ -18,20 +19,12 @@ constexpr int kVkTab = 0x09;
 constexpr int kGap = 8;      // from the field and between the buttons
 constexpr int kPadding = 8;  // either side of a caption
 
-// One row per language, in the order of kKeys.
-constexpr const char* kTips[3][2] = {
-    {"Esc closes this dialog. Click here to capture Esc.",
-     "Tab moves to the next control. Click here to capture Tab."},
-    {"Esc закрывает это окно. Нажмите здесь, чтобы выбрать Esc.",
-     "Tab переходит к следующему элементу. Нажмите здесь, чтобы выбрать Tab."},
-    {"Esc 會關閉此視窗。按這裡即可選擇 Esc。", "Tab 會移到下一個控制項。按這裡即可選擇 Tab。"},
-};
 constexpr int kKeys[2] = {kVkEscape, kVkTab};
+constexpr WindowText kTips[2] = {WindowText::EscTip, WindowText::TabTip};  // in the order of kKeys
 
 }  // namespace
 
 ReservedKeyButtons::ReservedKeyButtons(DialogFrame* frame, int languageIndex) : QObject(frame) {
-  const int row = languageIndex >= 1 && languageIndex <= 3 ? languageIndex - 1 : 0;
   QLineEdit* field = frame->field();
   // A size smaller than the dialog's buttons, in their face and colour.
   QFont font = frame->confirmButton()->font();
@@ -45,7 +38,7 @@ ReservedKeyButtons::ReservedKeyButtons(DialogFrame* frame, int languageIndex) : 
     const QString caption = QString::fromStdString(VkToCaptureName(kKeys[i]));
     button->setCaption(caption);
     button->setCaptionStyle(font, colour);
-    button->setToolTip(QString::fromUtf8(kTips[row][i]));
+    button->setToolTip(windowText(kTips[i], languageIndex));
     button->setFocusable(true);
     const int width = metrics.horizontalAdvance(caption) + 2 * kPadding;
     button->setGeometry(x, field->y(), width, field->height());

@@ -15,4 +15,7 @@ OpenError classifyOpenFailure(const std::string& path, int openErrno);
 // What to tell a user who may not open `path`: install the udev rule.
 std::string accessDeniedHint(const std::string& path);
 
+// The commands that install the udev rule and make it take effect.
+std::string udevRuleCommands();
+
 }  // namespace orva

@@ -9,8 +9,8 @@
 #include "PageRig.h"
 #include "core/fire/FireMacroBlock.h"
 #include "core/session/ButtonNames.h"
-#include "gui/pages/fire/FireHints.h"
 #include "gui/pages/fire/FirePage.h"
+#include "gui/texts/WindowTexts.h"
 #include "support/PointerEvents.h"
 
 namespace orva::gui::test {
@@ -185,7 +185,7 @@ TEST(FirePage, AFieldWhoseEventTheBlockLacksIsDisabledAndSaysWhy) {
       NumberEdit* field = rig.edit(names[i]);
       EXPECT_EQ(field->isEnabled(), c.enabled[i]) << names[i];
       EXPECT_EQ(field->text().isEmpty(), !c.enabled[i]) << names[i];
-      EXPECT_EQ(field->statusTip(), c.enabled[i] ? QString() : missingEventHint(4, 1)) << names[i];
+      EXPECT_EQ(field->statusTip(), c.enabled[i] ? QString() : windowText(WindowText::FireMissingEvent, 1).arg(4)) << names[i];
     }
     // What the block lacks nothing can add: the offset, colour and stop box still work.
     EXPECT_TRUE(rig.edit("Edt_FireY1Offset")->isEnabled());

@@ -113,7 +113,7 @@ TEST(MacroRecording, SaysWhyItCannotRecord) {
   };
   for (const Case& c : {Case{"no capture", false, "", "Recording needs an input capture, and this build has none."},
                         Case{"capture refuses", true, "Add yourself to the input group.",
-                             "Add yourself to the input group."}}) {
+                             "Recording could not start: Add yourself to the input group."}}) {
     RecordRig rig;
     if (!c.capture) rig.capture = {};
     rig.feed->refusal = c.why;

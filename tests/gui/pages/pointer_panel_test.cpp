@@ -6,7 +6,7 @@
 
 #include "PageRig.h"
 #include "gui/pages/advanced/AdvancedPage.h"
-#include "gui/pages/advanced/PointerHints.h"
+#include "gui/texts/PageTexts.h"
 #include "support/FakePointerStore.h"
 #include "support/PointerEvents.h"
 

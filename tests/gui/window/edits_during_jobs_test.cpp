@@ -11,7 +11,7 @@
 #include "gui/device/jobs/ApplyJob.h"
 #include "gui/device/jobs/ReadJob.h"
 #include "gui/device/jobs/WriteImageJob.h"
-#include "gui/widgets/ProgramTexts.h"
+#include "gui/texts/WindowTexts.h"
 #include "support/TempFolder.h"
 
 namespace orva::gui::test {
@@ -83,7 +83,7 @@ TEST(EditsDuringJobs, AreKeptByAnApplyAndRefusedByWhatReplacesThem) {
       EXPECT_EQ(taken, !job.replaces);
       EXPECT_FALSE(edit.applied(rig.mouse->memory()));
       if (job.replaces) {
-        EXPECT_EQ(WindowRig::messageTexts(), QStringList{programText(ProgramText::EditWhileReplaced, 1)});
+        EXPECT_EQ(WindowRig::messageTexts(), QStringList{windowText(WindowText::EditWhileReplaced, 1)});
         WindowRig::closeMessages();
         EXPECT_FALSE(w.document().differsFromMouse());
       } else {

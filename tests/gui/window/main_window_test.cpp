@@ -10,6 +10,7 @@
 #include "core/io/FileIo.h"
 #include "core/macros/MacroReferenceCode.h"
 #include "core/params/Checksum.h"
+#include "core/skin/Languages.h"
 #include "gui/device/jobs/ApplyJob.h"
 #include "gui/device/jobs/FireConfirmJob.h"
 #include "gui/device/jobs/FireDirectoryJob.h"
@@ -19,7 +20,7 @@
 #include "gui/pages/macro/MacroPage.h"
 #include "gui/pages/profile/ProfilePage.h"
 #include "gui/widgets/Cover.h"
-#include "gui/widgets/ProgramTexts.h"
+#include "gui/texts/WindowTexts.h"
 #include "support/PointerEvents.h"
 #include "support/FakeInputCapture.h"
 #include "support/TempFolder.h"
@@ -293,7 +294,7 @@ TEST(MainWindowWithoutMouse, AnotherProgramsLibraryChangesAreShownAndKept) {
   QTRY_COMPARE_WITH_TIMEOUT(list.count(), 2, 5000);
   EXPECT_EQ(list.item(1)->text(), "Theirs");
   EXPECT_EQ(w.findChild<QLabel*>("lbl_Content")->text(),
-            programText(ProgramText::LibraryChangedOnDisk, 1));
+            windowText(WindowText::LibraryChangedOnDisk, 1));
   EXPECT_EQ(session.shown(), 0);
 
   // The other program renames and deletes the macro shown: the window
@@ -385,19 +386,31 @@ TEST(MainWindowWithMouse, AMouseThatIsNotReadyStaysCoveredAndApplySaysFail) {
   EXPECT_EQ(WindowRig::messageTexts(), QStringList{"Fail\n\nThe mouse is not ready; nothing was written."});
 }
 
-TEST(MainWindowWithMouse, AnApplyTheMouseDidNotTakeSaysWhereAndStaysMarked) {
-  VirtualFaults faults;
-  faults.stuck = {1};  // the byte of the middle-button option
-  WindowRig rig(true, shippedSettings(), faults);
-  ASSERT_TRUE(rig.firstPoll());
-  MainWindow& w = *rig.window;
-  click(profilePage(w).findChild<QWidget*>("IB_ComboKey1"));
-  click(pageButton(w, CommonAction::Apply));
-  ASSERT_TRUE(rig.waitFor("apply"));
-  EXPECT_EQ(WindowRig::messageTexts(),
-            QStringList{"Fail\n\nThe mouse did not take what was applied: 1 byte(s) still differ after 3 repair "
-                        "passes, the first at address 1; the settings are not all applied."});
-  EXPECT_TRUE(w.buttons().button(CommonAction::Apply)->mark().isValid());
+TEST(MainWindowWithMouse, AnApplyTheMouseDidNotTakeSaysWhereInTheWindowsLanguageAndStaysMarked) {
+  struct Case {
+    int language;
+    const char* reason;
+  } cases[] = {
+      {1, "The mouse did not take what was applied: 1 byte(s) still differ after 3 repair passes, the first at "
+          "address 1; the settings are not all applied."},
+      {2, "Мышь не приняла применённое: после 3 проходов исправления всё ещё различаются байты (1), первый по "
+          "адресу 1; применены не все настройки."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    VirtualFaults faults;
+    faults.stuck = {1};  // the byte of the middle-button option
+    WindowRig rig(true, shippedSettings(), faults);
+    ASSERT_TRUE(rig.firstPoll());
+    MainWindow& w = *rig.window;
+    w.Btn_LangClick(c.language);
+    click(profilePage(w).findChild<QWidget*>("IB_ComboKey1"));
+    click(pageButton(w, CommonAction::Apply));
+    ASSERT_TRUE(rig.waitFor("apply"));
+    const QString title = QString::fromStdString(languageTable(c.language).text("Str109"));
+    EXPECT_EQ(WindowRig::messageTexts(), QStringList{title + "\n\n" + QString::fromUtf8(c.reason)});
+    EXPECT_TRUE(w.buttons().button(CommonAction::Apply)->mark().isValid());
+  }
 }
 
 TEST(MainWindowWithMouse, TheFireDirectoryJobBringsTheMousesFireMacros) {
@@ -528,8 +541,8 @@ TEST(MainWindowWithMouse, LoadRefusesAFileThatIsNoProfile) {
   w.controller().submit(WriteImageJob::profile(folder / "empty.bin"));
   ASSERT_TRUE(rig.waitFor("load"));
   EXPECT_EQ(WindowRig::messageTexts(),
-            QStringList{"BIN file type error\n\n" + QString::fromStdString((folder / "empty.bin").string()) +
-                        " is 0 bytes long, not 2048"});
+            QStringList{"BIN file type error\n\nThis file cannot be loaded as a profile (" +
+                        QString::fromStdString((folder / "empty.bin").string()) + " is 0 bytes long, not 2048)."});
   EXPECT_EQ(rig.mouse->memory(), before);  // an empty file never resets the mouse
   EXPECT_EQ(w.document().params().model, model);
   EXPECT_FALSE(w.covered());

@@ -14,7 +14,7 @@
 #include "WindowRig.h"
 #include "core/io/FileIo.h"
 #include "core/io/FileLock.h"
-#include "gui/widgets/ProgramTexts.h"
+#include "gui/texts/WindowTexts.h"
 #include "gui/document/SettingsSource.h"
 #include "gui/pages/profile/ProfilePage.h"
 #include "support/PointerEvents.h"
@@ -297,11 +297,11 @@ TEST(WindowJobs, AJobWaitsWhileAnotherProgramTalksToTheMouse) {
   ASSERT_TRUE(other) << error;
   EXPECT_TRUE(rig.waitFor("poll"));  // skipped, not waiting
   click(w.buttons().button(CommonAction::Apply));
-  QTRY_COMPARE_WITH_TIMEOUT(hint->text(), programText(ProgramText::MouseBusy, 1), 5000);
+  QTRY_COMPARE_WITH_TIMEOUT(hint->text(), windowText(WindowText::MouseBusy, 1), 5000);
   EXPECT_FALSE(rig.waitFor("apply", 300));
   other.reset();
   EXPECT_TRUE(rig.waitFor("apply"));
-  EXPECT_NE(hint->text(), programText(ProgramText::MouseBusy, 1));
+  EXPECT_NE(hint->text(), windowText(WindowText::MouseBusy, 1));
   EXPECT_TRUE(WindowRig::messageTexts().isEmpty()) << WindowRig::messageTexts().join("\n").toStdString();
 }
 

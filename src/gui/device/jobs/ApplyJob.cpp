@@ -2,10 +2,9 @@
 
 #include <QTimer>
 
-#include "core/session/CycleOutcomes.h"
-#include "gui/device/DeviceHints.h"
 #include "gui/device/DeviceView.h"
 #include "gui/document/Document.h"
+#include "gui/texts/MouseTexts.h"
 
 namespace orva::gui {
 namespace {
@@ -28,7 +27,7 @@ void ApplyJob::finish(JobHost& host) {
   const bool written = result_.outcome == ApplyOutcome::Written;
   DeviceView& view = host.view();
   // A write that did not happen must not look like one that did.
-  if (!written) view.showMessage("Str109", reasonSentence(applyFailureReason(result_)));
+  if (!written) view.showMessage("Str109", applyFailureText(result_, view.language()));
   if (written && thenClose_) QTimer::singleShot(kConfirmCloseDelayMs, host.owner(), [&view] { view.closeWindow(); });
 }
 

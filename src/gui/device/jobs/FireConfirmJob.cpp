@@ -1,9 +1,8 @@
 #include "gui/device/jobs/FireConfirmJob.h"
 
-#include "core/session/CycleOutcomes.h"
-#include "gui/device/DeviceHints.h"
 #include "gui/device/DeviceView.h"
 #include "gui/document/Document.h"
+#include "gui/texts/MouseTexts.h"
 
 namespace orva::gui {
 
@@ -30,7 +29,7 @@ void FireConfirmJob::finish(JobHost& host) {
     case FireWriteOutcome::NotUsable:
     case FireWriteOutcome::NotTaken:
     case FireWriteOutcome::DeviceFailed:
-      host.view().showMessage("Str109", reasonSentence(fireWriteFailureReason(result_)));
+      host.view().showMessage("Str109", fireWriteFailureText(result_, host.view().language()));
       break;
   }
 }

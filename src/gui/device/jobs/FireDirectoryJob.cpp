@@ -3,6 +3,8 @@
 #include "gui/device/DeviceView.h"
 #include "gui/device/jobs/MouseCheck.h"
 #include "gui/document/Document.h"
+#include "gui/texts/MouseTexts.h"
+#include "gui/texts/WindowTexts.h"
 
 namespace orva::gui {
 
@@ -29,9 +31,8 @@ void FireDirectoryJob::finish(JobHost& host) {
       return;
     case FireDirectoryOutcome::Stopped:
     case FireDirectoryOutcome::ReadFailed:
-      view.showMessage("Str109", QString("The fire macros could not be read from the mouse (%1); the fire page "
-                                         "stays closed.")
-                                     .arg(QString::fromStdString(result_.failure)));
+      view.showMessage("Str109", windowText(WindowText::FireDirectoryNotRead, view.language())
+                                     .arg(transferText(result_.broken, view.language())));
       return;
   }
 }

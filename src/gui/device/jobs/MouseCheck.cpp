@@ -1,16 +1,15 @@
 #include "gui/device/jobs/MouseCheck.h"
 
-#include <string>
-
 #include "gui/device/DeviceView.h"
 #include "gui/document/Document.h"
+#include "gui/texts/MouseTexts.h"
 
 namespace orva::gui {
 namespace {
 
 // True when the mouse was accepted and the end of its read was handled.
 bool finishAccepted(JobHost& host, const CheckedRead& check, const ParameterState& state,
-                    const char* afterFailedRead) {
+                    WindowText failedRead) {
   DeviceView& view = host.view();
   view.deviceChecked(*check.devInfo);
   switch (check.devInfo->outcome) {
@@ -29,10 +28,8 @@ bool finishAccepted(JobHost& host, const CheckedRead& check, const ParameterStat
     // The mouse took the identity check but not the read: what the window
     // shows stays as it was, and the user is told.
     host.endCycle(false);
-    const std::string why = check.read ? describeTransfer(check.read->transfer) : "the mouse did not answer";
-    view.showMessage("Str109", QString::fromStdString("The settings could not be read (" + why + ")." +
-                                                      afterFailedRead +
-                                                      " The window shows them as they were before."));
+    const BlockTransfer transfer = check.read ? check.read->transfer : BlockTransfer{};
+    view.showMessage("Str109", windowText(failedRead, view.language()).arg(transferText(transfer, view.language())));
     return true;
   }
   host.document().takeRead(state);
@@ -60,8 +57,8 @@ CheckedRead readIfAccepted(JobContext& context, ParameterState& state, std::opti
   return check;
 }
 
-void finishCheck(JobHost& host, const CheckedRead& check, const ParameterState& state, const char* afterFailedRead) {
-  if (check.devInfo && finishAccepted(host, check, state, afterFailedRead)) return;
+void finishCheck(JobHost& host, const CheckedRead& check, const ParameterState& state, WindowText failedRead) {
+  if (check.devInfo && finishAccepted(host, check, state, failedRead)) return;
   if (check.covered) host.restoreCover();
 }
 

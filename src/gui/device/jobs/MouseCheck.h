@@ -7,6 +7,7 @@
 #include "core/device/Discovery.h"
 #include "core/session/ParameterCycles.h"
 #include "gui/device/DeviceJob.h"
+#include "gui/texts/WindowTexts.h"
 
 namespace orva::gui {
 
@@ -28,8 +29,8 @@ void tellRefusedMouse(JobHost& host, const char* key);
 
 // On the UI thread: a complete read goes into the document; a refused mouse
 // or a read that broke off is told, and the poll goes on.
-// `afterFailedRead` is appended to the message of a read that broke off.
+// `failedRead` tells a read that broke off, with %1 how it did.
 void finishCheck(JobHost& host, const CheckedRead& check, const ParameterState& state,
-                 const char* afterFailedRead = "");
+                 WindowText failedRead = WindowText::ReadFailed);
 
 }  // namespace orva::gui

@@ -2,6 +2,7 @@
 
 #include "gui/device/DeviceView.h"
 #include "gui/document/Document.h"
+#include "gui/texts/WindowTexts.h"
 
 namespace orva::gui {
 
@@ -13,12 +14,14 @@ void SaveJob::run(JobContext& context) {
 }
 
 void SaveJob::finish(JobHost& host) {
-  finishCheck(host, {result_.devInfo, result_.read, /*covered=*/true}, state_, " No file was written.");
+  finishCheck(host, {result_.devInfo, result_.read, /*covered=*/true}, state_, WindowText::ReadFailedNoFile);
+  const int language = host.view().language();
   if (result_.outcome == SaveOutcome::FileError) {
-    host.view().showMessage("Str109", QString::fromStdString(result_.error));
+    host.view().showMessage("Str109",
+                            windowText(WindowText::SaveFileFailed, language).arg(QString::fromStdString(result_.error)));
   } else if (result_.outcome == SaveOutcome::NotRead && result_.devInfo.outcome == DevInfoOutcome::Stopped) {
     // A refused mouse has said why already; a failed read says it above.
-    host.view().showMessage("Str109", "The mouse's settings could not be read, so no file was written.");
+    host.view().showMessage("Str109", windowText(WindowText::SaveNotRead, language));
   }
 }
 

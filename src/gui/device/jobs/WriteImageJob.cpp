@@ -1,9 +1,9 @@
 #include "gui/device/jobs/WriteImageJob.h"
 
-#include "core/session/CycleOutcomes.h"
-#include "gui/device/DeviceHints.h"
 #include "gui/device/DeviceView.h"
 #include "gui/document/Document.h"
+#include "gui/texts/MouseTexts.h"
+#include "gui/texts/WindowTexts.h"
 
 namespace orva::gui {
 namespace {
@@ -54,21 +54,29 @@ void WriteImageJob::finish(JobHost& host) {
 
 void WriteImageJob::showOutcome(JobHost& host) const {
   DeviceView& view = host.view();
+  const int language = view.language();
   const QString fileError = QString::fromStdString(fileError_);
   switch (result_.outcome) {
     case WriteOutcome::Verified:
-      if (!result_.closed) view.showMessage("Str109", reasonSentence(writeFailureReason(result_)));
+      if (!result_.closed) view.showMessage("Str109", writeFailureText(result_, language));
       return;
     case WriteOutcome::FileUnreadable:
       // A profile of the wrong size or kind: "BIN file type error".
-      view.showMessage(profile_ ? "Str102" : "Str109", fileError);
+      if (profile_) {
+        view.showMessage("Str102", windowText(WindowText::ProfileUnusable, language).arg(fileError));
+      } else {
+        view.showMessage("Str109", windowText(WindowText::DefaultsUnusable, language).arg(fileError));
+      }
       return;
     case WriteOutcome::ForeignImage:
-      view.showMessage("Str107", fileError);
+      view.showMessage("Str107", windowText(WindowText::ProfileForeign, language)
+                                     .arg(QString::fromStdString(file_.string()))
+                                     .arg(result_.foreignIdentity[0])
+                                     .arg(result_.foreignIdentity[1]));
       return;
     default:
-      // Every failure says why, as orvactl says it.
-      view.showMessage("Str109", reasonSentence(writeFailureReason(result_)));
+      // Every failure says why, as orvactl says it, in the window's language.
+      view.showMessage("Str109", writeFailureText(result_, language));
       return;
   }
 }

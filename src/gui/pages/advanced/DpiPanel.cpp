@@ -8,7 +8,7 @@
 #include "core/session/SettingEdits.h"
 #include "gui/pages/ColourDialog.h"
 #include "gui/pages/ControlPlacement.h"
-#include "gui/pages/advanced/AdvancedHints.h"
+#include "gui/texts/PageTexts.h"
 #include "gui/widgets/SkinPictures.h"
 #include "gui/widgets/SkinStyle.h"
 

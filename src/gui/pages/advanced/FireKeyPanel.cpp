@@ -5,7 +5,7 @@
 #include "core/fire/FireKeySettings.h"
 #include "core/session/SettingEdits.h"
 #include "gui/pages/ControlPlacement.h"
-#include "gui/pages/advanced/AdvancedHints.h"
+#include "gui/texts/PageTexts.h"
 #include "gui/widgets/SkinPictures.h"
 #include "gui/widgets/SkinStyle.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "gui/pages/ControlPlacement.h"
-#include "gui/pages/advanced/PointerHints.h"
+#include "gui/texts/PageTexts.h"
 #include "gui/widgets/SkinPictures.h"
 
 namespace orva::gui {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "gui/pages/ControlPlacement.h"
-#include "gui/pages/fire/FireHints.h"
+#include "gui/texts/WindowTexts.h"
 #include "gui/widgets/SkinStyle.h"
 
 namespace orva::gui {
@@ -62,7 +62,7 @@ void FireHeadings::place(const LayoutFile& layout, const LanguageTable& texts, Q
 
   guide_->setFont(captionFont(QString::fromStdString(texts.fontName()), kGuidePoints));
   setTextColour(guide_, stemColour(layout, "Color_F"));
-  guide_->setText(fireGuide(language));
+  guide_->setText(windowText(WindowText::FireGuide, language));
   const int width = picture.x() - kGuideGap - kGuideLeft;
   guide_->setGeometry(kGuideLeft, kGuideTop, width, guide_->heightForWidth(width));
 }

@@ -5,7 +5,7 @@
 #include "core/session/SettingEdits.h"
 #include "gui/pages/ColourDialog.h"
 #include "gui/pages/ControlPlacement.h"
-#include "gui/pages/fire/FireHints.h"
+#include "gui/texts/WindowTexts.h"
 #include "gui/widgets/SkinPictures.h"
 
 namespace orva::gui {
@@ -149,7 +149,7 @@ void FirePhaseRow::showField(FireField field, const fire::FirePhase& phase, cons
   if (edit == nullptr) return;
   const std::optional<int> held = fire::heldFieldValue(phase, field);
   edit->setEnabled(held.has_value());
-  edit->setStatusTip(held ? QString() : missingEventHint(*fireMacro_, context_.language()));
+  edit->setStatusTip(held ? QString() : windowText(WindowText::FireMissingEvent, context_.language()).arg(*fireMacro_));
   // Empty: a figure would stand for a value the fire macro does not have.
   if (!held) {
     edit->clear();

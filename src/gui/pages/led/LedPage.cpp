@@ -6,7 +6,7 @@
 
 #include "core/lighting/LedEffects.h"
 #include "gui/pages/ControlPlacement.h"
-#include "gui/widgets/ProgramTexts.h"
+#include "gui/texts/WindowTexts.h"
 #include "gui/widgets/SkinPictures.h"
 
 namespace orva::gui {
@@ -151,7 +151,7 @@ void LedPage::place() {
       countCaption_->setFont(number->font());
       countCaption_->setPalette(number->palette());
     }
-    countCaption_->setText(programText(ProgramText::LedCount, context().language()));
+    countCaption_->setText(windowText(WindowText::LedCount, context().language()));
     countCaption_->adjustSize();
     countCaption_->move(cell->widget->x(), cell->widget->y() - countCaption_->height() - kCountCaptionGap);
   }

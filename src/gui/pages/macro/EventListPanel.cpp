@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QSignalBlocker>
 
+#include "gui/texts/WindowTexts.h"
+
 namespace orva::gui {
 namespace {
 
@@ -19,36 +21,22 @@ constexpr std::array<PopupEntry, 3> kEntries{{
 // The text of an entry starts right of its icon.
 constexpr int kTextIndent = 45;
 
-// The words the language tables have none for, in languages 1, 2 and 3.
-struct ProgramWords {
-  const char* xAxis;
-  const char* yAxis;
-  const char* repeatStart;
-  const char* repeatStop;
-};
-constexpr ProgramWords kProgramWords[3] = {
-    {"X-Axis", "Y-Axis", "Rep-Start", "Rep-Stop"},
-    {"Ось X", "Ось Y", "Начало повтора", "Конец повтора"},
-    {"X 軸", "Y 軸", "重複開始", "重複結束"},
-};
-
 }  // namespace
 
 EntryWords macroEntryWords(int language, const LanguageTable& texts) {
-  const int row = language >= 1 && language <= 3 ? language - 1 : 0;
-  const ProgramWords& own = kProgramWords[row];
   EntryWords words;
-  words.xAxis = own.xAxis;
-  words.yAxis = own.yAxis;
-  words.repeatStart = own.repeatStart;
-  words.repeatStop = own.repeatStop;
+  // The words the language tables have none for.
+  words.xAxis = windowText(WindowText::EventXAxis, language).toStdString();
+  words.yAxis = windowText(WindowText::EventYAxis, language).toStdString();
+  words.repeatStart = windowText(WindowText::EventRepeatStart, language).toStdString();
+  words.repeatStop = windowText(WindowText::EventRepeatStop, language).toStdString();
   const auto table = [&texts](const char* key, std::string& word) {
     if (const std::string* text = texts.find(key); text != nullptr && !text->empty()) word = *text;
   };
   table("Str840", words.ms);  // "ms"
   // The English table names the buttons' functions ("Left Click"); the
   // others name the buttons, as the lines do.
-  if (row != 0) {
+  if (language == 2 || language == 3) {
     table("Str210", words.left);
     table("Str211", words.right);
     table("Str212", words.middle);

@@ -3,15 +3,16 @@
 #include <array>
 #include <filesystem>
 
-#include <QFileDialog>
 #include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QSignalBlocker>
 
 #include "core/skin/Languages.h"
+#include "gui/dialogs/FileDialog.h"
 #include "gui/dialogs/MessageDialog.h"
-#include "gui/widgets/ProgramTexts.h"
+#include "gui/texts/LibraryTexts.h"
+#include "gui/texts/WindowTexts.h"
 
 namespace orva::gui {
 namespace {
@@ -109,12 +110,16 @@ void LibraryPanel::run(LibraryAction action) {
         report({MacroLibraryStatus::LibraryFull, -1, {}});
         return;
       }
-      askFile(false, [this](const QString& file) { importOne(file); });
+      askFile(false, WindowText::FilterMacro, [this](const QString& file) { importOne(file); });
       return;
-    case LibraryAction::ExportAll: askFile(true, [this](const QString& file) { exportAll(file); }); return;
-    case LibraryAction::ImportAll: askFile(false, [this](const QString& file) { importAll(file); }); return;
+    case LibraryAction::ExportAll:
+      askFile(true, WindowText::FilterLibrary, [this](const QString& file) { exportAll(file); });
+      return;
+    case LibraryAction::ImportAll:
+      askFile(false, WindowText::FilterLibrary, [this](const QString& file) { importAll(file); });
+      return;
     case LibraryAction::ExportOne:
-      if (shown) askFile(true, [this](const QString& file) { exportOne(file); });
+      if (shown) askFile(true, WindowText::FilterMacro, [this](const QString& file) { exportOne(file); });
       return;
     case LibraryAction::Rename:
       if (!shown) return;
@@ -133,7 +138,7 @@ void LibraryPanel::askDelete(int index) {
   const LanguageTable& texts = languageTable(language);
   const QString name = list_->item(index)->text();
   const QStringList answers{QString::fromStdString(texts.text("Str433")), QString::fromStdString(texts.text("Str422"))};
-  askQuestion(programText(ProgramText::AskDeleteMacro, language).arg(name), answers, language, page_->window(),
+  askQuestion(windowText(WindowText::AskDeleteMacro, language).arg(name), answers, language, page_->window(),
               [this, index, name](int answer) {
                 if (answer != 0 || index >= list_->count() || list_->item(index)->text() != name) return;
                 if (report(session_.library().remove(index))) {
@@ -146,7 +151,8 @@ void LibraryPanel::askDelete(int index) {
 void LibraryPanel::newMacro(bool fromPopup) {
   context_.hideAllMenus();
   if (!available()) {
-    context_.notice(QString::fromStdString(session_.library().loadError()));
+    context_.notice(windowText(WindowText::LibraryNotLoaded, context_.language())
+                        .arg(QString::fromStdString(session_.library().loadError())));
     return;
   }
   if (!session_.library().canAddNew()) {
@@ -201,19 +207,16 @@ bool LibraryPanel::report(const MacroLibraryResult& result) {
     case MacroLibraryStatus::AlreadyExists: context_.message("Str106"); return false;
     // "storage space shortage": the library holds all the names it can.
     case MacroLibraryStatus::LibraryFull: context_.message("Str104"); return false;
-    case MacroLibraryStatus::InvalidName:
-      context_.notice("A macro name has 1 to 16 characters and no control characters.");
-      return false;
     case MacroLibraryStatus::ChangedOnDisk:
       // The library was read again: the list shows what it holds now.
       session_.followLibrary();
       session_.libraryEdited();
       RefreshPCMacroName();
       emit shownChanged();
-      context_.notice(QString::fromStdString(result.fileError));
+      context_.notice(libraryResultText(result, context_.language()));
       return false;
     default:
-      context_.notice(QString::fromStdString(result.fileError));
+      context_.notice(libraryResultText(result, context_.language()));
       return false;
   }
 }
@@ -230,11 +233,10 @@ void LibraryPanel::show(std::optional<int> index) {
   emit shownChanged();
 }
 
-void LibraryPanel::askFile(bool save, std::function<void(const QString&)> chosen) {
-  auto* dialog = new QFileDialog(page_->window(), QString(), QString(), save ? "SaveFile(*.bin)" : "LoadFile(*.bin)");
+void LibraryPanel::askFile(bool save, WindowText filter, std::function<void(const QString&)> chosen) {
+  auto* dialog = makeFileDialog(page_->window(), windowText(filter, context_.language()));
   dialog->setObjectName(save ? "SaveMacroFile" : "OpenMacroFile");
   dialog->setOption(QFileDialog::DontUseNativeDialog);
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
   if (save) {
     // The file written is the chosen name with ".bin" appended: that one is
     // asked about, not the name the dialog knows.
@@ -249,9 +251,9 @@ void LibraryPanel::askFile(bool save, std::function<void(const QString&)> chosen
       return;
     }
     const int language = context_.language();
-    const QStringList answers{programText(ProgramText::Replace, language),
+    const QStringList answers{windowText(WindowText::Replace, language),
                               QString::fromStdString(languageTable(language).text("Str422"))};
-    askQuestion(programText(ProgramText::AskReplaceFile, language).arg(exportFileName(file)), answers, language,
+    askQuestion(windowText(WindowText::AskReplaceFile, language).arg(exportFileName(file)), answers, language,
                 page_->window(), [chosen, file](int answer) {
                   if (answer == 0) chosen(file);
                 });

@@ -18,6 +18,7 @@
 #include "gui/pages/macro/MacroListDrawing.h"
 #include "gui/pages/macro/MacroPopup.h"
 #include "gui/pages/macro/MacroSession.h"
+#include "gui/texts/WindowTexts.h"
 
 namespace orva::gui {
 
@@ -77,7 +78,8 @@ class LibraryPanel : public QObject {
   // After a change: the lists again, `selected` shown.
   void changed(int selected);
   void show(std::optional<int> index);
-  void askFile(bool save, std::function<void(const QString&)> chosen);
+  // `filter`: the name of the kind of file asked for (one macro or a library).
+  void askFile(bool save, WindowText filter, std::function<void(const QString&)> chosen);
 
   MacroSession& session_;
   PageContext& context_;

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -11,6 +13,9 @@
 
 namespace orva::gui {
 namespace {
+
+// A name is not drawn smaller than this to fit its row.
+constexpr int kSmallestPixels = 6;
 
 // One colour per line kind: delays grey, presses green, releases amber,
 // movements blue, repetitions violet.
@@ -100,10 +105,23 @@ void MacroListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const int side = option.rect.height();
     if (kind) drawEntryIcon(*painter, QRect(option.rect.topLeft(), QSize(side, side)), *kind);
   }
+  // Every row is as high as the layout says, whatever the script: a name
+  // whose glyphs come from a taller fallback face (Chinese in a Latin face)
+  // is drawn smaller until it fits, and never over its neighbours.
+  const QString shown = index.data(Qt::DisplayRole).toString();
+  QFont font = option.font;
+  const int height = option.rect.height();
+  for (int pixels = QFontInfo(font).pixelSize();
+       pixels > kSmallestPixels && QFontMetrics(font).boundingRect(shown).height() > height;) {
+    font.setPixelSize(--pixels);
+  }
+  painter->save();
+  painter->setClipRect(option.rect);
   painter->setPen(colours_.text);
-  painter->setFont(option.font);
+  painter->setFont(font);
   const QRect text = option.rect.adjusted(indent_, 0, 0, 0);
-  painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter, index.data(Qt::DisplayRole).toString());
+  painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter, shown);
+  painter->restore();
 }
 
 QSize MacroListDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {

@@ -6,7 +6,8 @@
 #include <QMouseEvent>
 
 #include "gui/pages/ControlPlacement.h"
-#include "gui/widgets/ProgramTexts.h"
+#include "gui/texts/LibraryTexts.h"
+#include "gui/texts/WindowTexts.h"
 #include "gui/widgets/SkinPictures.h"
 
 namespace orva::gui {
@@ -162,7 +163,7 @@ void MacroPage::placeOptionsHeading() {
   // as far into the panel as the options start.
   const auto* content = findChild<QLabel*>("lbl_Marco_Content");
   if (!content) return;
-  optionsHeading_->setText(programText(ProgramText::MacroOptions, context().language()));
+  optionsHeading_->setText(windowText(WindowText::MacroOptions, context().language()));
   optionsHeading_->setFont(content->font());
   optionsHeading_->setPalette(content->palette());
   optionsHeading_->adjustSize();
@@ -178,8 +179,8 @@ void MacroPage::showDocument() {
     slots_->addItem(QString::fromStdString(name));
   }
   if (!library_->available()) {
-    unavailable_->setText("The macro library is unavailable: " +
-                          QString::fromStdString(session_.library().loadError()));
+    unavailable_->setText(windowText(WindowText::LibraryUnavailable, context().language())
+                              .arg(QString::fromStdString(session_.library().loadError())));
   }
   unavailable_->setVisible(!library_->available());
 }
@@ -199,7 +200,7 @@ void MacroPage::commit() {
   // A field still being typed in holds the value the macro is stored with.
   options_->takeFields();
   const MacroLibraryResult saved = session_.commit();
-  if (!saved.ok()) context().notice(QString::fromStdString(saved.fileError));
+  if (!saved.ok()) context().notice(libraryResultText(saved, context().language()));
   macroShown();
 }
 

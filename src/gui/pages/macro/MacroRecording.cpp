@@ -4,6 +4,7 @@
 
 #include "core/keys/KeyTable.h"
 #include "core/macros/KeyTableNames.h"
+#include "gui/texts/WindowTexts.h"
 
 namespace orva::gui {
 
@@ -17,13 +18,14 @@ MacroRecording::~MacroRecording() { endCapture(); }
 
 bool MacroRecording::start(std::optional<InsertSide> insert, DelayMode mode, int fixedDelayMs) {
   why_.clear();
+  const int language = context_.language();
   if (!context_.inputCapture()) {
-    why_ = "Recording needs an input capture, and this build has none.";
+    why_ = windowText(WindowText::RecordNoCapture, language);
     return false;
   }
   std::unique_ptr<InputCapture> made = context_.inputCapture()();
   if (!made) {
-    why_ = "Recording needs an input capture, and none could be made.";
+    why_ = windowText(WindowText::RecordNoCaptureMade, language);
     return false;
   }
   const QString name = QString::fromStdString(made->name());
@@ -31,14 +33,16 @@ bool MacroRecording::start(std::optional<InsertSide> insert, DelayMode mode, int
   connect(capture_, &CaptureNotifier::key, this, &MacroRecording::key);
   connect(capture_, &CaptureNotifier::button, this, &MacroRecording::button);
   if (!capture_->start()) {
-    why_ = capture_->why();
-    if (why_.isEmpty()) why_ = name + " could not start.";
+    // The capture's own reason names what to fix, in the system's words.
+    const QString why = capture_->why();
+    why_ = why.isEmpty() ? windowText(WindowText::RecordNotStartedNamed, language).arg(name)
+                         : windowText(WindowText::RecordNotStarted, language).arg(why);
     endCapture();
     return false;
   }
   if (insert) {
     if (recorder_.startInsert(*insert, mode, fixedDelayMs) != InsertStart::Started) {
-      why_ = "The macro has no room for more keys.";
+      why_ = windowText(WindowText::RecordMacroFull, language);
       endCapture();
       return false;
     }

@@ -8,7 +8,7 @@
 #include "core/skin/Languages.h"
 #include "gui/dialogs/AssemblyKeyDialog.h"
 #include "gui/dialogs/DialogFrame.h"
-#include "gui/widgets/ProgramTexts.h"
+#include "gui/texts/WindowTexts.h"
 #include "gui/widgets/SkinPictures.h"
 #include "gui/widgets/SkinStyle.h"
 
@@ -84,7 +84,7 @@ void ProfilePage::openMenu(int n) {
 void ProfilePage::showMacroNames() {
   QStringList names;
   for (const std::string& name : context().macros().library().names()) names << QString::fromStdString(name);
-  menu_->setMacroNames(names, programText(ProgramText::NoMacros, context().language()));
+  menu_->setMacroNames(names, windowText(WindowText::NoMacros, context().language()));
 }
 
 void ProfilePage::openAssemblyDialog() {
