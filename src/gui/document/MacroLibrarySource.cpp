@@ -1,11 +1,18 @@
 #include "gui/document/MacroLibrarySource.h"
 
+#include <chrono>
+
 #include <QString>
 
 namespace orva::gui {
 
 MacroLibrarySource::MacroLibrarySource(std::filesystem::path file, QObject* parent)
     : SettingsSource(parent), library_(file) {
+  // orvactl holds the library for a moment only; one that holds it longer
+  // (stopped, say) gets a refusal with the reason, not a window that hangs.
+  LockWait wait;
+  wait.giveUpAfter = std::chrono::milliseconds(500);
+  library_.setLockWait(wait);
   // The folder too: an atomic write replaces the file, and the watch of a
   // replaced file ends with it.
   const QString path = QString::fromStdString(file.string());
