@@ -442,6 +442,7 @@ void MainWindow::fireMacrosNotWritten() {
 
 void MainWindow::mouseBusy(bool busy) {
   commands_->setMouseBusy(busy);
+  if (busy) libraryHint_.clear();  // the wait is what the user needs to know now
   showHint();
 }
 
