@@ -69,7 +69,9 @@ TEST_P(AppFolderTest, FollowsTheRules) {
     EXPECT_EQ(data, e.exeFolder.string() + "/") << c.what << ": " << error;
   } else {
     EXPECT_EQ(data, at(wantData)) << c.what << ": " << error;
-    if (data) EXPECT_TRUE(fs::is_directory(*data)) << c.what << ": the data folder is made";
+    if (data) {
+      EXPECT_TRUE(fs::is_directory(*data)) << c.what << ": the data folder is made";
+    }
   }
   error.clear();
   const auto config = userConfigFolderFor(e, error);

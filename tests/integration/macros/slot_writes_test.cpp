@@ -139,7 +139,9 @@ TEST_F(SlotWrites, AFailedWriteIsReportedAndTriedAgainNextTime) {
     const Verification failed = slots.writeReferencedMacroSlots(rig.device, cycles.ProfileCodes1, cycles.ProfileCodes2);
     EXPECT_FALSE(failed.taken());
     EXPECT_EQ(failed.broken.has_value(), !row.started);
-    if (failed.broken) EXPECT_FALSE(failed.broken->started);
+    if (failed.broken) {
+      EXPECT_FALSE(failed.broken->started);
+    }
     EXPECT_EQ(failed.diff, row.diff);
     EXPECT_EQ(blocks(Command::WriteBlock), row.writes);
 

@@ -253,7 +253,9 @@ TEST_P(LibraryChangedUnderneath, NothingTheOtherProgramWroteIsLost) {
   MacroLibrary onDisk(macroPath());
   ASSERT_TRUE(onDisk.CheckPCMacro().ok());
   EXPECT_EQ(onDisk.names(), c.after);
-  if (result.ok()) EXPECT_EQ(result.selected, c.selected);
+  if (result.ok()) {
+    EXPECT_EQ(result.selected, c.selected);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
