@@ -1,5 +1,7 @@
 #include "core/params/ParamCodec.h"
 
+#include <algorithm>
+
 #include <array>
 #include <cstdio>
 
@@ -99,15 +101,21 @@ void encodeParameterB(const ParamModel& m, ParamSections& s) {
 }
 
 void encodeFireAreas(const ParamModel& m, ParamSections& s) {
-  for (int n = 0; n < kFireMacroCount; ++n) {
-    setPair(s, kYOffsets.offset + 2 * n, asByte(m.edt_YOffset[n]));
-    for (int c = 0; c < 3; ++c) s.at(kFireMacroColors.offset + 3 * n + c) = asByte(m.edt_FireMacroColor[n][c]);
-  }
+  encodeFireOffsetsAndColours(m, s);
   s.at(kFireCount) = m.cb_IsFireContinue ? 255 : asByte(itemOrNone(m.cb_FireCount));
   s.at(kFireInterval) = asByte(m.edt_FireTime);
 }
 
 }  // namespace
+
+void encodeFireOffsetsAndColours(const ParamModel& m, ParamSections& s) {
+  for (int n = 0; n < kFireMacroCount; ++n) {
+    setPair(s, kYOffsets.offset + 2 * n, asByte(std::clamp(m.edt_YOffset[n], -128, 127)));
+    for (int c = 0; c < 3; ++c) {
+      s.at(kFireMacroColors.offset + 3 * n + c) = asByte(std::clamp(m.edt_FireMacroColor[n][c], 0, 255));
+    }
+  }
+}
 
 int orientationCode(int item) { return kOrientationCodes.at(item); }
 

@@ -10,6 +10,11 @@ namespace orva {
 // owns. Checksums are left to the write that seals them.
 void UIToDataBuf(const ParamModel& model, ParamSections& sections);
 
+// The fire macros' Y offsets (each followed by its complement) and colours,
+// clamped to a byte's range (-128..127, 0..255) where a value lies outside:
+// the one encoding Apply (through UIToDataBuf) and Confirm write alike.
+void encodeFireOffsetsAndColours(const ParamModel& model, ParamSections& sections);
+
 // Decodes the sections into the model. Values a control cannot show leave
 // it as it was (LED count nibble 10..15) or without a selection.
 void RefreshUI(const ParamSections& sections, ParamModel& model);

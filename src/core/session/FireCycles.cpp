@@ -2,13 +2,12 @@
 
 #include "core/device/Discovery.h"
 #include "core/device/VerifiedWrite.h"
-#include "core/fire/FireConfirm.h"
+#include "core/fire/FireAreas.h"
 
 namespace orva {
 
 FireWriteResult writeFireAreas(ParameterState& state, HidDevice& device) {
-  const fire::FireConfirmData data =
-      fire::makeFireConfirmData(state.fireMacroBlocks, state.fireMacroDirectory, state.model);
+  const fire::FireAreas data = fire::makeFireAreas(state.fireMacroBlocks, state.fireMacroDirectory, state.model);
   data.copyTo(state.sections);
   state.fireMacroDirectory = data.directory;
 

@@ -4,6 +4,7 @@
 
 #include "core/device/VerifiedWrite.h"
 #include "core/io/FileIo.h"
+#include "core/fire/FireAreas.h"
 #include "core/fire/FireMacroBlock.h"
 #include "core/keys/AimKeyRewrite.h"
 #include "core/keys/ProfileKeys.h"
@@ -167,15 +168,12 @@ void buildApplyImage(ParameterState& state) {
   state.sections.copyTo(state.DataBuf, Section::ParameterA);
   state.sections.copyTo(state.DataBuf, Section::ParameterB);
   encodeProfileCodes(state.sections, state.ProfileCodes1, state.ProfileCodes2);
-  // The fire macros' key slots follow their blocks' stop modes, once the
-  // blocks are the ones to keep; before that they stay as read.
-  if (state.FireDirectoryLoaded) {
-    const auto slots = state.sections.section(Section::FireMacroKeys);
-    for (int i = 0; i < kFireMacroCount; ++i) {
-      const KeyCode slot = fire::fireKeySlot(i + 1, stopModeOf(state.fireMacroBlocks[i]));
-      std::ranges::copy(slot, slots.begin() + kKeyCodeSize * i);
-    }
-  }
+  // The fire areas as Confirm makes them. The key slots follow their
+  // blocks' stop modes once the blocks are the ones to keep; before that
+  // they stay as read.
+  const fire::FireAreas fireAreas = fire::makeFireAreas(state.fireMacroBlocks, state.fireMacroDirectory, state.model);
+  if (state.FireDirectoryLoaded) fireAreas.copyTo(state.sections);
+  state.fireMacroDirectory = fireAreas.directory;
   AIMKeyToDataBuf(state.sections, state.ProfileCodes1, state.ProfileCodes2,
                   AimKeyInputs{state.AimValue, /*EepromMode=*/true, state.model.cb_IsFireContinue});
   sealChecksum(state.sections.section(Section::Profile));
@@ -185,9 +183,6 @@ void buildApplyImage(ParameterState& state) {
   sealChecksum(state.sections.section(Section::FireKey));
   state.sections.copyTo(state.DataBuf, Section::FireKey);
   state.macroSlots.RefreshBaseMacroBuf(state.macroBufferLow, state.macroBufferHigh);
-  for (int i = 0; i < kFireMacroCount; ++i) {
-    std::ranges::copy(state.fireMacroBlocks[i], state.fireMacroDirectory.begin() + i * kFireMacroBlockSize);
-  }
   std::ranges::copy(state.macroBufferLow, state.DataBuf.begin() + kMacroAreaLow.offset);
   std::ranges::copy(state.macroBufferHigh, state.DataBuf.begin() + kMacroAreaHigh.offset);
   std::ranges::copy(state.fireMacroDirectory, state.DataBuf.begin() + kFireMacroDirectory.offset);

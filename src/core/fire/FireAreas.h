@@ -1,8 +1,9 @@
 #pragma once
-// What Confirm on the fire page writes to the mouse, built from the working
-// copies: the ten key slots (their type from each block's stop mode), the
-// Y offsets each followed by its complement, the colours, and the
-// directory with the ten working blocks in place.
+// The four fire areas, built from the working copies: the ten key slots
+// (their type from each block's stop mode), the Y offsets each followed by
+// its complement, the colours, and the directory with the ten working
+// blocks in place. Confirm on the fire page writes them, and Apply's image
+// holds the same bytes: this is the one place that makes them.
 
 #include <array>
 #include <cstdint>
@@ -10,6 +11,7 @@
 
 #include "core/fire/FireMacroBlock.h"
 #include "core/params/ImageLayout.h"
+#include "core/params/ParamCodec.h"
 #include "core/params/ParamModel.h"
 #include "core/params/ParamSections.h"
 
@@ -22,7 +24,7 @@ struct FireAreaWrite {
   std::span<const std::uint8_t> bytes;
 };
 
-struct FireConfirmData {
+struct FireAreas {
   std::array<std::uint8_t, kFireMacroKeys.length> FireMacroKeys{};
   std::array<std::uint8_t, kYOffsets.length> YOffsets{};
   std::array<std::uint8_t, kFireMacroColors.length> FireMacroColors{};
@@ -36,9 +38,9 @@ struct FireConfirmData {
   void copyTo(ParamSections& sections) const;
 };
 
-// Y offsets (-128..127) and colours (0..255) come from the model, clamped
-// to their ranges; the directory's bytes after the ten blocks are carried.
-FireConfirmData makeFireConfirmData(const FireMacroBlocks& blocks, const FireDirectory& directory,
+// Y offsets and colours come from the model as encodeFireOffsetsAndColours
+// makes them; the directory's bytes after the ten blocks are carried.
+FireAreas makeFireAreas(const FireMacroBlocks& blocks, const FireDirectory& directory,
                                     const ParamModel& model);
 
 }  // namespace orva::fire

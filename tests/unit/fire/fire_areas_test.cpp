@@ -1,15 +1,17 @@
-// What Confirm writes, built from the working copies.
+// The four fire areas Confirm writes and Apply's image holds, built from the
+// working copies.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "core/fire/FireConfirm.h"
+#include "core/fire/FireAreas.h"
+#include "core/params/ParamCodec.h"
 #include "unit/fire/fire_test_blocks.h"
 
 namespace orva::fire {
 namespace {
 
-class FireConfirm : public ::testing::Test {
+class FireAreasOf : public ::testing::Test {
  protected:
   void SetUp() override {
     blocks[0] = test::kBurst;                   // stops on release
@@ -26,8 +28,8 @@ class FireConfirm : public ::testing::Test {
   ParamModel model;
 };
 
-TEST_F(FireConfirm, AreasComeFromTheWorkingCopies) {
-  const FireConfirmData data = makeFireConfirmData(blocks, directory, model);
+TEST_F(FireAreasOf, AreasComeFromTheWorkingCopies) {
+  const FireAreas data = makeFireAreas(blocks, directory, model);
 
   EXPECT_TRUE(std::ranges::equal(std::span(data.FireMacroKeys).first(9),
                                  std::array<std::uint8_t, 9>{0x0E, 0x05, 0x01, 0x0B, 0x05, 0x19, 0x0B, 0x05, 0x31}));
@@ -45,8 +47,8 @@ TEST_F(FireConfirm, AreasComeFromTheWorkingCopies) {
   EXPECT_TRUE(std::ranges::all_of(std::span(data.directory).subspan(240), [](auto b) { return b == 0xFF; }));
 }
 
-TEST_F(FireConfirm, WritesInOrderAndSectionsFollow) {
-  const FireConfirmData data = makeFireConfirmData(blocks, directory, model);
+TEST_F(FireAreasOf, WritesInOrderAndSectionsFollow) {
+  const FireAreas data = makeFireAreas(blocks, directory, model);
   const auto writes = data.writes();
   const std::pair<int, std::size_t> expected[] = {{128, 30}, {176, 20}, {208, 30}, {1280, 256}};
   for (std::size_t i = 0; i < writes.size(); ++i) {
@@ -60,6 +62,19 @@ TEST_F(FireConfirm, WritesInOrderAndSectionsFollow) {
   EXPECT_EQ(sections.at(179), 0x80);
   EXPECT_EQ(sections.at(210), 255);
   EXPECT_EQ(sections.at(0), 0);  // other sections untouched
+}
+
+// Values outside a byte's range (no edit lets them in; a damaged model
+// might) are clamped the same way on both ways to the mouse, never wrapped.
+TEST_F(FireAreasOf, ApplysImageHoldsTheBytesConfirmWrites) {
+  const FireAreas data = makeFireAreas(blocks, directory, model);
+  ParamSections applied;
+  UIToDataBuf(model, applied);
+  EXPECT_TRUE(std::ranges::equal(applied.section(Section::YOffsets), data.YOffsets));
+  EXPECT_TRUE(std::ranges::equal(applied.section(Section::FireMacroColors), data.FireMacroColors));
+  EXPECT_EQ(applied.at(178), 0x7F);  // 200 → 127, not 200 & 0xFF
+  EXPECT_EQ(applied.at(210), 255);   // 300 → 255, not 44
+  EXPECT_EQ(applied.at(211), 0);     // -1 → 0, not 255
 }
 
 }  // namespace
