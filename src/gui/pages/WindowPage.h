@@ -7,6 +7,7 @@
 // through its context.
 
 #include <functional>
+#include <optional>
 
 #include "core/fire/GunKeyScriptStore.h"
 #include "core/skin/LanguageTable.h"
@@ -75,6 +76,8 @@ class WindowPage : public PageGroup {
   // layout's P<k>_X, P<k>_Y.
   WindowPage(int pictureNumber, PageContext& context, QWidget* parent);
 
+  // Keep the layout and the texts of the language shown; relayout() runs
+  // once both are known and again whenever either changes.
   virtual void applyLayout(const LayoutFile& layout);
   virtual void applyTexts(const LanguageTable& texts);
   // The document changed: show what it holds now.
@@ -97,9 +100,15 @@ class WindowPage : public PageGroup {
  protected:
   PageContext& context() { return context_; }
   Document& document() { return context_.document(); }
+  // Places and captions the page's own controls from layout() and texts().
+  virtual void relayout() {}
+  const std::optional<LayoutFile>& layout() const { return layout_; }
+  const std::optional<LanguageTable>& texts() const { return texts_; }
 
  private:
   PageContext& context_;
+  std::optional<LayoutFile> layout_;
+  std::optional<LanguageTable> texts_;
 };
 
 }  // namespace orva::gui

@@ -19,22 +19,10 @@ AdvancedPage::AdvancedPage(PageContext& context, QWidget* parent)
   for (qsizetype i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
 }
 
-void AdvancedPage::applyLayout(const LayoutFile& layout) {
-  WindowPage::applyLayout(layout);
-  layout_ = layout;
-  relayout();
-}
-
-void AdvancedPage::applyTexts(const LanguageTable& texts) {
-  texts_ = texts;
-  relayout();
-}
-
 void AdvancedPage::relayout() {
-  if (!layout_ || !texts_) return;
-  fireKey_->show(*layout_, *texts_);
-  pointer_->show(*layout_, *texts_);
-  dpi_->show(*layout_, *texts_);
+  fireKey_->show(*layout(), *texts());
+  pointer_->show(*layout(), *texts());
+  dpi_->show(*layout(), *texts());
 }
 
 void AdvancedPage::showDocument() {

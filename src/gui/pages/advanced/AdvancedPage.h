@@ -14,21 +14,18 @@ class AdvancedPage : public WindowPage {
  public:
   AdvancedPage(PageContext& context, QWidget* parent);
 
-  void applyLayout(const LayoutFile& layout) override;
-  void applyTexts(const LanguageTable& texts) override;
   void showDocument() override;
 
   DpiPanel& dpi() { return *dpi_; }
   PointerPanel& pointer() { return *pointer_; }
 
- private:
-  void relayout();
+ protected:
+  void relayout() override;
 
+ private:
   FireKeyPanel* fireKey_;
   DpiPanel* dpi_;
   PointerPanel* pointer_;
-  std::optional<LayoutFile> layout_;
-  std::optional<LanguageTable> texts_;
 };
 
 }  // namespace orva::gui

@@ -95,33 +95,21 @@ void FirePage::addModeImage(const ExpandedControl& control) {
   modes_.push_back({label, control});
 }
 
-void FirePage::applyLayout(const LayoutFile& layout) {
-  WindowPage::applyLayout(layout);
-  layout_ = layout;
-  relayout();
-}
-
-void FirePage::applyTexts(const LanguageTable& texts) {
-  texts_ = texts;
-  relayout();
-}
-
 void FirePage::relayout() {
-  if (!layout_ || !texts_) return;
-  const QString family = QString::fromStdString(texts_->fontName());
-  captions_.show(*layout_, *texts_);
+  const QString family = QString::fromStdString(texts()->fontName());
+  captions_.show(*layout(), *texts());
   for (auto& [button, control] : buttons_) {
-    button->setCaption(QString::fromStdString(captionText(control.caption, *texts_)));
-    button->setCaptionStyle(controlFont(control, *layout_, family), controlColour(control, *layout_));
-    placeWidget(button, control, *layout_, skinPicture(QString::fromStdString(control.picture)).size());
+    button->setCaption(QString::fromStdString(captionText(control.caption, *texts())));
+    button->setCaptionStyle(controlFont(control, *layout(), family), controlColour(control, *layout()));
+    placeWidget(button, control, *layout(), skinPicture(QString::fromStdString(control.picture)).size());
   }
   for (int gun = 1; gun <= fire::kGunCount; ++gun) {
     // The hint line names the gun under the pointer.
-    gunButton(gun)->setStatusTip(QString::fromStdString(texts_->text(std::string(fire::kGuns[gun - 1].nameKey))));
+    gunButton(gun)->setStatusTip(QString::fromStdString(texts()->text(std::string(fire::kGuns[gun - 1].nameKey))));
   }
-  for (ModeImage& mode : modes_) mode.placed = placeWidget(mode.label, mode.control, *layout_, mode.label->size());
-  for (FirePhaseRow* phase : phases_) phase->applyLayout(*layout_, family);
-  headings_->place(*layout_, *texts_, picturePosition(), context().language());
+  for (ModeImage& mode : modes_) mode.placed = placeWidget(mode.label, mode.control, *layout(), mode.label->size());
+  for (FirePhaseRow* phase : phases_) phase->applyLayout(*layout(), family);
+  headings_->place(*layout(), *texts(), picturePosition(), context().language());
   showModes();
 }
 

@@ -31,8 +31,6 @@ class FirePage : public WindowPage {
  public:
   FirePage(PageContext& context, QWidget* parent);
 
-  void applyLayout(const LayoutFile& layout) override;
-  void applyTexts(const LanguageTable& texts) override;
   void showDocument() override;
   // Key_FireMacroClick: the fire macros are read first when no read, default
   // or profile has brought them yet; then gun 1 is chosen.
@@ -63,7 +61,7 @@ class FirePage : public WindowPage {
   void cancel();
   void keyPressEvent(QKeyEvent* event) override;
   void backToButtons();
-  void relayout();
+  void relayout() override;
   void showModes();
 
   std::array<SkinnedButton*, fire::kGunCount> guns_{};
@@ -74,8 +72,6 @@ class FirePage : public WindowPage {
   SkinnedButton* cancel_ = nullptr;
   PageCaptions captions_;
   FireHeadings* headings_ = nullptr;
-  std::optional<LayoutFile> layout_;
-  std::optional<LanguageTable> texts_;
   PageVisit visit_;
   // What the page edits, as it was when the page opened.
   struct Opened {

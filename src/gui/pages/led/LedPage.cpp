@@ -124,26 +124,14 @@ ClickLabel* LedPage::focusTarget(const Choice& choice) const {
   return static_cast<ClickLabel*>(controls_[byLabel ? choice.label : choice.image].widget);
 }
 
-void LedPage::applyLayout(const LayoutFile& layout) {
-  WindowPage::applyLayout(layout);
-  layout_ = layout;
-  place();
-}
-
-void LedPage::applyTexts(const LanguageTable& texts) {
-  texts_ = texts;
+void LedPage::relayout() {
   for (Control& control : controls_) {
     if (control.control.kind != ControlKind::Label) continue;
-    static_cast<QLabel*>(control.widget)->setText(QString::fromStdString(captionText(control.control.caption, texts)));
+    static_cast<QLabel*>(control.widget)->setText(QString::fromStdString(captionText(control.control.caption, *texts())));
   }
   // Labels as wide as their texts move with them.
-  place();
-}
-
-void LedPage::place() {
-  if (!layout_) return;
-  const QString family = texts_ ? QString::fromStdString(texts_->fontName()) : QString();
-  for (Control& control : controls_) placeControl(control, *layout_, family);
+  const QString family = QString::fromStdString(texts()->fontName());
+  for (Control& control : controls_) placeControl(control, *layout(), family);
   if (const Control* cell = firstCountCell()) {
     // In the face and colour of the numbers under the cells.
     const QWidget* number = findChild<QWidget*>("lbl_MCULEDNum_1");

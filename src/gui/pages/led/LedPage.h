@@ -22,8 +22,6 @@ class LedPage : public WindowPage {
  public:
   LedPage(PageContext& context, QWidget* parent);
 
-  void applyLayout(const LayoutFile& layout) override;
-  void applyTexts(const LanguageTable& texts) override;
   void showDocument() override;
 
   // The picture that the choice picture `name` shows ("RdS_E", "Bar1_D").
@@ -55,7 +53,7 @@ class LedPage : public WindowPage {
   // group `step` away is chosen and takes the focus.
   void stepInGroup(const LedChoiceRows& rows, int index, int step);
   // Places every control by the layout and the texts of the language shown.
-  void place();
+  void relayout() override;
   void placeControl(Control& control, const LayoutFile& layout, const QString& family);
   // Tab visits each choice once: its caption where the layout shows one,
   // else its picture.
@@ -71,8 +69,6 @@ class LedPage : public WindowPage {
   // The caption of the LED count cells (the tables have no words for it),
   // above the first cell and shown with it.
   QLabel* countCaption_ = nullptr;
-  std::optional<LayoutFile> layout_;
-  std::optional<LanguageTable> texts_;
 };
 
 }  // namespace orva::gui

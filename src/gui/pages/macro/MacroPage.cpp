@@ -117,26 +117,18 @@ SkinnedButton* MacroPage::makeButton(const ExpandedControl& control, const QStri
   return button;
 }
 
-void MacroPage::applyLayout(const LayoutFile& layout) {
-  WindowPage::applyLayout(layout);
-  layout_ = layout;
-  relayout();
-}
-
 void MacroPage::applyTexts(const LanguageTable& texts) {
-  texts_ = texts;
   library_->applyTexts(texts);
   events_->applyTexts(texts, context().language());
-  relayout();
+  WindowPage::applyTexts(texts);
 }
 
 void MacroPage::relayout() {
-  if (!layout_ || !texts_) return;
-  const LayoutFile& layout = *layout_;
-  const QString family = QString::fromStdString(texts_->fontName());
-  captions_.show(layout, *texts_);
+  const LayoutFile& layout = *this->layout();
+  const QString family = QString::fromStdString(texts()->fontName());
+  captions_.show(layout, *texts());
   for (auto& [button, control] : buttons_) {
-    button->setCaption(QString::fromStdString(captionText(control.caption, *texts_)));
+    button->setCaption(QString::fromStdString(captionText(control.caption, *texts())));
     button->setCaptionStyle(controlFont(control, layout, family), controlColour(control, layout));
     placeWidget(button, control, layout, skinPicture(QString::fromStdString(control.picture)).size());
   }
@@ -146,8 +138,8 @@ void MacroPage::relayout() {
   captionRecordButton(start_, recording_->recording() && !recordingInsert_);
   library_->applyLayout(layout, family);
   events_->applyLayout(layout, family);
-  options_->show(layout, *texts_);
-  insert_->show(layout, *texts_);
+  options_->show(layout, *texts());
+  insert_->show(layout, *texts());
   captionRecordButton(&insert_->startButton(), recording_->recording() && recordingInsert_);
   placeOptionsHeading();
   const QRect list = library_->list().geometry();
@@ -167,7 +159,7 @@ void MacroPage::placeOptionsHeading() {
   optionsHeading_->setFont(content->font());
   optionsHeading_->setPalette(content->palette());
   optionsHeading_->adjustSize();
-  const int left = layout_->value("DelayTime_X") + kOptionsHeadingIndent;
+  const int left = layout()->value("DelayTime_X") + kOptionsHeadingIndent;
   optionsHeading_->move(left, content->y());
 }
 
@@ -371,7 +363,7 @@ void MacroPage::showRecording(bool on) {
 }
 
 void MacroPage::captionRecordButton(SkinnedButton* button, bool recording) {
-  if (texts_) button->setCaption(QString::fromStdString(texts_->text(recording ? "Str401" : "Str400")));
+  if (texts()) button->setCaption(QString::fromStdString(texts()->text(recording ? "Str401" : "Str400")));
   // The page's record button shows its state in its picture too.
   if (button == start_) {
     const QString picture = recording ? "MacroS_04" : "MacroS_03";

@@ -29,7 +29,6 @@ class MacroPage : public WindowPage {
  public:
   MacroPage(PageContext& context, QWidget* parent);
 
-  void applyLayout(const LayoutFile& layout) override;
   void applyTexts(const LanguageTable& texts) override;
   void showDocument() override;
   void closePopups() override;
@@ -62,7 +61,7 @@ class MacroPage : public WindowPage {
   void placeOptionsHeading();
   void take(const ExpandedControl& control);
   SkinnedButton* makeButton(const ExpandedControl& control, const QString& normal, const QString& hover);
-  void relayout();
+  void relayout() override;
   // The shown macro changed: its events, options and the buttons again.
   void macroShown();
   // EncodeMacro and the library save; a refused save is shown with its reason.
@@ -99,8 +98,6 @@ class MacroPage : public WindowPage {
   QListWidget* slots_;       // LB_MacroName: the mouse's six macro slots (not shown)
   QLabel* unavailable_;      // why the library cannot be used
   QLabel* optionsHeading_;   // over the recording and playing options
-  std::optional<LayoutFile> layout_;
-  std::optional<LanguageTable> texts_;
 };
 
 }  // namespace orva::gui

@@ -155,7 +155,7 @@ void ProfilePage::applyLayout(const LayoutFile& layout) {
 }
 
 void ProfilePage::applyTexts(const LanguageTable& texts) {
-  texts_ = texts;
+  WindowPage::applyTexts(texts);
   menu_->applyTexts(texts);
   showMacroNames();  // "(no macros yet …)" in the new language
   setFontFamily(QString::fromStdString(texts.fontName()));
@@ -188,9 +188,9 @@ void ProfilePage::pageShown(PageId page) {
 }
 
 void ProfilePage::refreshKeys() {
-  if (!texts_) return;
+  if (!texts()) return;
   PageContext& s = context();
-  const KeyNames names = buttonNames(document().params(), keyNaming(s.org(), texts_->lookup(), s.gunScripts()));
+  const KeyNames names = buttonNames(document().params(), keyNaming(s.org(), texts()->lookup(), s.gunScripts()));
   const ProfileNames& shown = document().ActiveProfile() == 2 ? names.ProfileNames2 : names.ProfileNames1;
   s.roller().restore();
   for (int n = 1; n <= kButtons; ++n) keys_[n - 1]->setCaption(QString::fromStdString(shown[n - 1]));

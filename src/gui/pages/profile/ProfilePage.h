@@ -66,7 +66,6 @@ class ProfilePage : public WindowPage {
   int captionPoints_ = 10;
   QColor captionColour_ = Qt::white;
   QString family_;
-  std::optional<LanguageTable> texts_;
   KeyMenu* menu_ = nullptr;
   int SelectedKey_ = 1;
 };
