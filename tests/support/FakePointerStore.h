@@ -1,8 +1,11 @@
 #pragma once
-// A pointer settings store of the test's own: it holds the settings it is
-// given, answers reads with values the test may change, and notes every
-// write (in a list that outlives the store, which the window owns).
+// A pointer settings store of the test's own: it answers reads with values
+// the test may change, notes every write (in a list that outlives the
+// store, which the window or the session owns), answers with the outcomes
+// it is given, and tells its watcher of a change made elsewhere.
 
+#include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,35 +16,51 @@
 
 namespace orva::test {
 
+using StoreOutcomes = std::array<std::optional<SettingOutcome>, 4>;
+
 class FakePointerStore final : public PointerStore {
  public:
-  // A store named "file" keeps what it holds; another applies it, or fails
-  // it with `failure`.
-  FakePointerStore(std::string name, std::vector<PointerSetting> held, StoredPointerValues values,
-                   std::optional<std::string> failure = std::nullopt)
-      : name_(std::move(name)), held_(std::move(held)), failure_(std::move(failure)) {
+  // Answers every write with `outcomes`.
+  FakePointerStore(std::string name, StoreOutcomes outcomes, StoredPointerValues values = {})
+      : name_(std::move(name)), outcomes_(outcomes) {
     *this->values = values;
   }
+  // Holds the settings `held`: a store named "file" keeps them; another
+  // applies them, or fails them with `failure`.
+  FakePointerStore(std::string name, const std::vector<PointerSetting>& held, StoredPointerValues values,
+                   std::optional<std::string> failure = std::nullopt)
+      : FakePointerStore(name, outcomesOf(name, held, failure), values) {}
+
   std::string name() const override { return name_; }
   StoredPointerValues read() override { return *values; }
-  std::array<std::optional<SettingOutcome>, 4> write(const StoredPointerValues& written) override {
+  StoreOutcomes write(const StoredPointerValues& written) override {
     this->written->push_back(written);
-    std::array<std::optional<SettingOutcome>, 4> outcomes;
-    for (PointerSetting setting : held_) {
-      outcomes[static_cast<std::size_t>(setting)] =
-          failure_ ? SettingOutcome{PointerOutcome::Failed, *failure_}
-                   : SettingOutcome{name_ == "file" ? PointerOutcome::Kept : PointerOutcome::Applied, {}};
-    }
-    return outcomes;
+    return outcomes_;
+  }
+  void watch(std::function<void()> changed) override { changed_ = std::move(changed); }
+  // The desktop changed a value behind the program's back.
+  void changeFromElsewhere() const {
+    if (changed_) changed_();
   }
 
   std::shared_ptr<StoredPointerValues> values = std::make_shared<StoredPointerValues>();
   std::shared_ptr<std::vector<StoredPointerValues>> written = std::make_shared<std::vector<StoredPointerValues>>();
 
  private:
+  static StoreOutcomes outcomesOf(const std::string& name, const std::vector<PointerSetting>& held,
+                                  const std::optional<std::string>& failure) {
+    StoreOutcomes outcomes;
+    for (PointerSetting setting : held) {
+      outcomes[static_cast<std::size_t>(setting)] =
+          failure ? SettingOutcome{PointerOutcome::Failed, *failure}
+                  : SettingOutcome{name == "file" ? PointerOutcome::Kept : PointerOutcome::Applied, {}};
+    }
+    return outcomes;
+  }
+
   std::string name_;
-  std::vector<PointerSetting> held_;
-  std::optional<std::string> failure_;
+  StoreOutcomes outcomes_;
+  std::function<void()> changed_;
 };
 
 inline const std::vector<PointerSetting> kAllPointerSettings(kPointerSettings.begin(), kPointerSettings.end());

@@ -7,6 +7,7 @@
 // Before Xlib (through the Xvfb helper), whose macros clash with the program's names.
 #include "platform/pointer/FilePointerStore.h"
 #include "platform/pointer/SystemPointer.h"
+#include "support/FakePointerStore.h"
 #include "support/ScopedEnv.h"
 #include "integration/pointer/stored_values.h"
 #include "support/TempFolder.h"
@@ -20,37 +21,12 @@ namespace {
 
 using test::none;
 
-using StoreOutcomes = std::array<std::optional<SettingOutcome>, 4>;
+using test::StoreOutcomes;
+using FakeStore = test::FakePointerStore;
 
 const SettingOutcome kApplied{PointerOutcome::Applied};
 const SettingOutcome kKept{PointerOutcome::Kept};
 SettingOutcome failed(const std::string& why) { return {PointerOutcome::Failed, why}; }
-
-// A store that reads what it is given, notes what it is written and answers
-// with the outcomes it is given.
-class FakeStore final : public PointerStore {
- public:
-  FakeStore(std::string name, StoreOutcomes outcomes, StoredPointerValues values = {})
-      : name_(std::move(name)), outcomes_(outcomes), values_(values) {}
-  std::string name() const override { return name_; }
-  StoredPointerValues read() override { return values_; }
-  StoreOutcomes write(const StoredPointerValues& values) override {
-    written.push_back(values);
-    return outcomes_;
-  }
-  void watch(std::function<void()> changed) override { changed_ = std::move(changed); }
-  void changeFromElsewhere() const {
-    if (changed_) changed_();
-  }
-
-  std::vector<StoredPointerValues> written;
-
- private:
-  std::string name_;
-  StoreOutcomes outcomes_;
-  StoredPointerValues values_;
-  std::function<void()> changed_;
-};
 
 const StoreOutcomes kFileKept{kKept, kKept, kKept, kKept};
 const StoreOutcomes kFileFailed{failed("the values could not be kept: disk full"),
@@ -110,7 +86,7 @@ TEST(SystemPointer, EachSettingsOutcomeComesFromTheStoresThatHoldIt) {
     }
     EXPECT_EQ(written.notKept, c.notKept) << c.what;
     for (const FakeStore* store : stores) {
-      EXPECT_EQ(store->written, std::vector<StoredPointerValues>{values}) << c.what << ": " << store->name();
+      EXPECT_EQ(*store->written, std::vector<StoredPointerValues>{values}) << c.what << ": " << store->name();
     }
   }
 }
@@ -130,7 +106,7 @@ TEST(SystemPointer, TheFileTakesOnlyTheSettingsTheUserSet) {
   values.WheelScrollLines = 3;  // the user's change
   const PointerWrite written = pointer.write(values, PointerSettingSet{false, false, false, true});
   EXPECT_EQ(written.settings, (PointerOutcomes{kApplied, kApplied, kApplied, kKept}));
-  EXPECT_EQ(gnome->written, std::vector<StoredPointerValues>{values});
+  EXPECT_EQ(*gnome->written, std::vector<StoredPointerValues>{values});
   EXPECT_EQ(FilePointerStore(temp.path()).read(), (StoredPointerValues{4, 1, 6, 10, 900, 3}));
 }
 
