@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "cli/Commands.h"
-#include "cli/NamedSettings.h"
+#include "core/session/NamedSettings.h"
 #include "cli/ProgramState.h"
 #include "cli/WriteSupport.h"
 #include "core/io/FileIo.h"

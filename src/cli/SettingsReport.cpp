@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/NamedSettings.h"
+#include "core/session/NamedSettings.h"
 #include "core/fire/FirePhaseFields.h"
 #include "core/keys/KeyCode.h"
 #include "core/macros/KeyTableNames.h"

@@ -12,7 +12,7 @@
 #include "core/session/KeyNames.h"
 #include "core/session/ParameterState.h"
 
-namespace orva::cli {
+namespace orva {
 
 // The library macro of that name, if any.
 using LibraryMacroLookup = std::function<std::optional<MacroRecord>(std::string_view name)>;
@@ -36,4 +36,4 @@ std::string assignButton(ParameterState& state, int profile, int button, std::st
 std::string buttonValue(const ParameterState& state, int profile, int button, const std::string& name,
                         const SettingsContext& context);
 
-}  // namespace orva::cli
+}  // namespace orva

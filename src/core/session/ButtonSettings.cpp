@@ -1,10 +1,10 @@
-#include "cli/ButtonSettings.h"
+#include "core/session/ButtonSettings.h"
 
 #include "core/keys/KeyCode.h"
 #include "core/keys/ProfileKeys.h"
 #include "core/session/SettingEdits.h"
 
-namespace orva::cli {
+namespace orva {
 
 namespace {
 
@@ -64,4 +64,4 @@ std::string buttonValue(const ParameterState& state, int profile, int button, co
   return isMacroReference(*bytes) ? name : code;
 }
 
-}  // namespace orva::cli
+}  // namespace orva

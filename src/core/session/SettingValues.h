@@ -10,7 +10,7 @@
 
 #include "core/params/ParamModel.h"
 
-namespace orva::cli {
+namespace orva {
 
 // A whole decimal number within low..high.
 std::optional<int> readNumber(std::string_view text, int low, int high);
@@ -34,4 +34,4 @@ using LedModes = std::array<bool, kLedModeItems>;
 std::optional<LedModes> readModes(std::string_view text);
 std::string modesText(const LedModes& modes);  // ascending: 1,2,5
 
-}  // namespace orva::cli
+}  // namespace orva

@@ -1,4 +1,4 @@
-#include "cli/SettingValues.h"
+#include "core/session/SettingValues.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <vector>
 
-namespace orva::cli {
+namespace orva {
 
 namespace {
 
@@ -111,4 +111,4 @@ std::string modesText(const LedModes& modes) {
   return text.empty() ? std::string(kNone) : text;
 }
 
-}  // namespace orva::cli
+}  // namespace orva

@@ -1,10 +1,10 @@
-#include "cli/NamedSettings.h"
+#include "core/session/NamedSettings.h"
 
 #include <algorithm>
 #include <functional>
 #include <optional>
 
-#include "cli/SettingValues.h"
+#include "core/session/SettingValues.h"
 #include "core/fire/FireFieldRules.h"
 #include "core/fire/FireKeySettings.h"
 #include "core/fire/FirePhaseFields.h"
@@ -15,7 +15,7 @@
 #include "core/session/ButtonNames.h"
 #include "core/session/SettingEdits.h"
 
-namespace orva::cli {
+namespace orva {
 
 struct NamedSetting {
   std::string name;
@@ -453,4 +453,4 @@ std::vector<SettingValue> settingValues(const ParameterState& state, const Setti
   return values;
 }
 
-}  // namespace orva::cli
+}  // namespace orva

@@ -1,7 +1,7 @@
 #pragma once
-// The settings `orvactl set` changes and `show` prints, under names for
-// people: p1.button1 .. p2.button9, dpi.*, led.*, fire.*, longpress and
-// gunpress. A change acts on the working copy as the window's controls do
+// The table of settings, under names for people: p1.button1 .. p2.button9,
+// dpi.*, led.*, fire.*, longpress and gunpress. `orvactl set` changes them
+// and `show` prints them; every front end reads the same table. A change acts on the working copy as the window's controls do
 // (the model and the button codes); Apply's encoding makes the bytes.
 
 #include <string>
@@ -10,10 +10,10 @@
 #include <variant>
 #include <vector>
 
-#include "cli/ButtonSettings.h"
+#include "core/session/ButtonSettings.h"
 #include "core/session/ParameterState.h"
 
-namespace orva::cli {
+namespace orva {
 
 struct NamedSetting;
 
@@ -42,4 +42,4 @@ std::string applySettingChange(ParameterState& state, const SettingChange& chang
 using SettingValue = std::pair<std::string, std::string>;
 std::vector<SettingValue> settingValues(const ParameterState& state, const SettingsContext& context);
 
-}  // namespace orva::cli
+}  // namespace orva
