@@ -161,6 +161,25 @@ void setFireMacroColour(ParameterState& state, int macro, const Rgb& colour) {
   state.FireDirectoryLoaded = true;
 }
 
+FireMacroEdits fireMacroEditsOf(const ParameterState& state) {
+  return {state.fireMacroBlocks, state.model.edt_YOffset, state.model.edt_FireMacroColor, state.fireMacrosEdited};
+}
+
+void restoreFireMacros(ParameterState& state, const FireMacroEdits& edits) {
+  state.fireMacroBlocks = edits.blocks;
+  state.model.edt_YOffset = edits.yOffsets;
+  state.model.edt_FireMacroColor = edits.colours;
+  state.fireMacrosEdited = edits.edited;
+}
+
+void clickLedCountCell(ParameterState& state, int cell) { MCULEDNum_OnClick(state.model, cell); }
+void clickLedSpeedCell(ParameterState& state, int cell) { MCULEDStep_OnClick(state.model, cell); }
+void releaseLedSpeedSlider(ParameterState& state, int position) { speedSliderReleased(state.model, position); }
+void clickDpiLevel(ParameterState& state, int level) { DPILevel_OnClick(state.model, level); }
+void toggleLongPressOption(ParameterState& state, int option) { IB_ComboKeyClick(state.model, option); }
+void toggleFireContinuous(ParameterState& state) { fire::lbl_FireContinueClick(state.model); }
+void setActiveProfile(ParameterState& state, int profile) { state.model.cb_KeyMode = profile == 2 ? 1 : 0; }
+
 void setLongPress(ParameterState& state, LongPress way) {
   setOption(state.model, kMiddleButtonOption, way == LongPress::MiddleButton);
   setOption(state.model, kDpiButtonOption, way == LongPress::DpiButton);

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/fire/FireMacroBlock.h"
 #include "core/fire/FirePhaseFields.h"
 #include "core/macros/MacroRecord.h"
 #include "core/params/ParamModel.h"
@@ -87,6 +88,30 @@ EditRefusal setFireMacroField(ParameterState& state, int macro, fire::FireField 
 void setFireMacroRelease(ParameterState& state, int macro, bool stopsOnRelease);
 EditRefusal setFireMacroOffset(ParameterState& state, int macro, int offset);
 void setFireMacroColour(ParameterState& state, int macro, const Rgb& colour);
+
+// The fire macros as the fire page found them when it opened, for its
+// Cancel: the blocks, Y offsets and colours, and whether they were edited.
+struct FireMacroEdits {
+  fire::FireMacroBlocks blocks{};
+  decltype(ParamModel::edt_YOffset) yOffsets{};
+  decltype(ParamModel::edt_FireMacroColor) colours{};
+  bool edited = false;
+};
+FireMacroEdits fireMacroEditsOf(const ParameterState& state);
+void restoreFireMacros(ParameterState& state, const FireMacroEdits& edits);
+
+// The window's clicks, each by its control's rule: a count cell and a speed
+// cell of the LED page, the speed slider let go at `position`, a DPI level
+// cell (the next level adds one, the last one in use takes it away), a long
+// press option turned over, continuous fire turned over, the profile shown
+// made the one the mouse runs.
+void clickLedCountCell(ParameterState& state, int cell);
+void clickLedSpeedCell(ParameterState& state, int cell);
+void releaseLedSpeedSlider(ParameterState& state, int position);
+void clickDpiLevel(ParameterState& state, int level);
+void toggleLongPressOption(ParameterState& state, int option);
+void toggleFireContinuous(ParameterState& state);
+void setActiveProfile(ParameterState& state, int profile);
 
 // What holding a button does: the middle or the DPI button switches the
 // profiles (never both), the gun key its own long press.

@@ -44,7 +44,7 @@ bool DpiPanel::take(const ExpandedControl& control) {
     connect(caption, &ClickLabel::clicked, this, [this, level] {
       // Where the count box is shown, the captions are only captions.
       if (countBoxShown_) return;
-      document().edit([level](ParameterState& s) { DPILevel_OnClick(s.model, level); });
+      document().edit([level](ParameterState& s) { clickDpiLevel(s, level); });
     });
     levels_[level - 1].caption = caption;
     captions_.add(caption, control);

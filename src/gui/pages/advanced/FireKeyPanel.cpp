@@ -51,14 +51,14 @@ bool FireKeyPanel::take(const ExpandedControl& control) {
   QWidget* made = nullptr;
   if (row == "Edt_Repeat1") {
     made = shots_ = makeEdit(fire::kFireKeyShotsRule,
-                             [](ParameterState& s, int shots) { fire::setFireKeyShots(s.model, shots); });
+                             [](ParameterState& s, int shots) { setFireShots(s, shots); });
   } else if (row == "Edt_DelayTime1") {
     made = pause_ = makeEdit(fire::kFireKeyPauseRule, [](ParameterState& s, int pause) { setFirePause(s, pause); });
   } else if (row == "Img_FireContinue" || row == "lbl_FireContinue") {
     auto* label = new ClickLabel(page_);
     connect(label, &ClickLabel::clicked, this, [this] {
       context_.hideAllMenus();
-      document().edit([](ParameterState& s) { fire::lbl_FireContinueClick(s.model); });
+      document().edit([](ParameterState& s) { toggleFireContinuous(s); });
     });
     if (row == "Img_FireContinue") {
       label->setPixmap(skinPicture("CbS_D"));

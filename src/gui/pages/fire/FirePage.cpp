@@ -117,8 +117,7 @@ void FirePage::open(const PageVisit& visit, std::function<void()> show) {
   visit_ = visit;
   auto opened = [page = QPointer<FirePage>(this), show = std::move(show)] {
     if (!page) return;
-    const ParameterState& s = page->document().params();
-    page->opened_ = {s.fireMacroBlocks, s.model.edt_YOffset, s.model.edt_FireMacroColor, s.fireMacrosEdited};
+    page->opened_ = fireMacroEditsOf(page->document().params());
     page->selectGun(1);
     show();
   };
@@ -172,12 +171,7 @@ void FirePage::confirm() {
 
 void FirePage::cancel() {
   context().hideAllMenus();
-  document().edit([&](ParameterState& s) {
-    s.fireMacroBlocks = opened_.blocks;
-    s.model.edt_YOffset = opened_.yOffsets;
-    s.model.edt_FireMacroColor = opened_.colours;
-    s.fireMacrosEdited = opened_.edited;
-  });
+  document().edit([&](ParameterState& s) { restoreFireMacros(s, opened_); });
   backToButtons();
 }
 

@@ -17,6 +17,7 @@
 #include "core/fire/Guns.h"
 #include "core/params/ImageLayout.h"
 #include "core/params/ParamModel.h"
+#include "core/session/SettingEdits.h"
 #include "core/skin/ControlExpansion.h"
 #include "gui/pages/PageCaptions.h"
 #include "gui/pages/WindowPage.h"
@@ -74,13 +75,7 @@ class FirePage : public WindowPage {
   FireHeadings* headings_ = nullptr;
   PageVisit visit_;
   // What the page edits, as it was when the page opened.
-  struct Opened {
-    std::array<FireMacroBlock, kFireMacroCount> blocks{};
-    decltype(ParamModel::edt_YOffset) yOffsets{};
-    decltype(ParamModel::edt_FireMacroColor) colours{};
-    bool edited = false;
-  };
-  Opened opened_;
+  FireMacroEdits opened_;  // what Cancel goes back to
   int SelectedGun_ = 1;
 };
 

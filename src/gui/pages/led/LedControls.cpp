@@ -41,18 +41,18 @@ constexpr std::array kChoices{
     side<&ParamModel::rb_MCULED3Control, false>("Img_MCULED6Control", "lbl_MCULED6Control", "brightness",
                                                 chooseBrightness<false>, LedGroup::BrightnessPair),
     LedChoiceRows{"Img_MCULEDMode#", "lbl_MCULEDMode#", "streamerMode", LedGroup::StreamerMode, false,
-                  [](ParameterState& state, int mode) { chooseStreamerMode(state.model, mode); },
+                  [](ParameterState& state, int mode) { setLedMode(state, mode); },
                   [](const ParamModel& model, int mode, bool) { return model.cb_MCULEDCurrentMode == mode - 1; }},
     LedChoiceRows{"Img_RBLEDMode#", "lbl_RBLEDMode#", "twoColourMode", LedGroup::TwoColourMode, false,
-                  [](ParameterState& state, int mode) { chooseTwoColourMode(state.model, mode); },
+                  [](ParameterState& state, int mode) { setLedMode(state, mode); },
                   [](const ParamModel& model, int mode, bool) { return model.cb_RBLEDCurrentMode == mode - 1; }},
     LedChoiceRows{"Img_MCULEDNum_#", "", "count", LedGroup::StreamerBars, true,
-                  [](ParameterState& state, int cell) { MCULEDNum_OnClick(state.model, cell); },
+                  [](ParameterState& state, int cell) { clickLedCountCell(state, cell); },
                   [](const ParamModel& model, int cell, bool DPILED_Status) {
                     return barCellLit(cell, ledCountCell(model), DPILED_Status);
                   }},
     LedChoiceRows{"Img_MCULEDStep_#", "", "speed", LedGroup::StreamerBars, true,
-                  [](ParameterState& state, int cell) { MCULEDStep_OnClick(state.model, cell); },
+                  [](ParameterState& state, int cell) { clickLedSpeedCell(state, cell); },
                   [](const ParamModel& model, int cell, bool DPILED_Status) {
                     return barCellLit(cell, ledSpeedCell(model), DPILED_Status);
                   }},

@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "core/lighting/LedEffects.h"
+#include "core/session/SettingEdits.h"
 #include "gui/pages/ControlPlacement.h"
 #include "gui/texts/WindowTexts.h"
 #include "gui/widgets/SkinPictures.h"
@@ -86,7 +87,7 @@ void LedPage::addShownControl(const ExpandedControl& control, const LedShownRow&
     slider_->setRuler(kBreathSpeedRuler);
     connect(slider_, &SkinnedSlider::released, this, [this](int position) {
       context().hideAllMenus();
-      document().edit([position](ParameterState& state) { speedSliderReleased(state.model, position); });
+      document().edit([position](ParameterState& state) { releaseLedSpeedSlider(state, position); });
     });
     addControl(control, slider_, row.group);
     return;

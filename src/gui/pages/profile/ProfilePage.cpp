@@ -40,7 +40,7 @@ ProfilePage::ProfilePage(PageContext& context, QWidget* parent)
       label->setFocusable(control.kind == ControlKind::Label);  // one stop per option
       connect(label, &ClickLabel::clicked, this, [this, n] {
         this->context().hideAllMenus();
-        document().edit([n](ParameterState& state) { IB_ComboKeyClick(state.model, n); });
+        document().edit([n](ParameterState& state) { toggleLongPressOption(state, n); });
       });
       if (control.kind == ControlKind::Label) {
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -184,7 +184,7 @@ void ProfilePage::pageShown(PageId page) {
   // The fire-macro entry shows only on profile 2 with the gun items.
   menu_->setMainHeight(gunWanted_ ? org.Main_Pnl_Height_With_Gun : org.Main_Pnl_Height_WithNo_Gun);
   document().setActiveProfile(profile);
-  document().edit([profile](ParameterState& state) { state.model.cb_KeyMode = profile - 1; });
+  document().edit([profile](ParameterState& state) { setActiveProfile(state, profile); });
 }
 
 void ProfilePage::refreshKeys() {
