@@ -58,6 +58,13 @@ std::function<std::optional<int>(std::string_view)> readRange(int low, int high)
   return [low, high](std::string_view text) { return readNumber(text, low, high); };
 }
 
+// The sensor's mountings by their item in its list.
+const std::vector<Choice>& orientationChoices() {
+  static const std::vector<Choice> choices{{"0", 0},        {"90", 1},       {"180", 2},         {"270", 3},
+                                           {"mirror-x", 4}, {"mirror-y", 5}, {"swap-invert", 6}, {"swap", 7}};
+  return choices;
+}
+
 std::string range(int low, int high) { return std::to_string(low) + ".." + std::to_string(high); }
 
 std::optional<int> readSwitchValue(std::string_view text) {
@@ -253,6 +260,34 @@ std::vector<NamedSetting> ledSettings() {
                                    [](ParameterState& s, bool on) { setDpiLight(s, DpiLight::L, on); }));
   settings.push_back(switchSetting("led.m-dpi", &ParamModel::rb_B4CPIOn,
                                    [](ParameterState& s, bool on) { setDpiLight(s, DpiLight::M, on); }));
+  settings.push_back({"sensor.orientation", "0, 90, 180, 270, mirror-x, mirror-y, swap-invert, swap", std::nullopt,
+                      readChoice(orientationChoices()),
+                      [](ParameterState& s, int item) {
+                        setSensorOrientation(s, item);
+                        return std::string();
+                      },
+                      [](const ParameterState& s) -> std::optional<std::string> {
+                        if (!s.model.cb_SensorOri) return "none";
+                        return std::string(orientationChoices().at(*s.model.cb_SensorOri).text);
+                      }});
+  settings.push_back(switchSetting("fire.fn", &ParamModel::rb_FireFnOn, setFireWithFn));
+  settings.push_back({"smoothing", kSwitchTakes, std::nullopt, readSwitchValue,
+                      [](ParameterState& s, int on) {
+                        setSmoothing(s, on != 0);
+                        return std::string();
+                      },
+                      [](const ParameterState& s) { return switchText(s.model.cb_Smooth); }});
+  // Before the active profile: a mouse that does not keep its key mode
+  // starts in profile 1.
+  settings.push_back(switchSetting("keymode.saved", &ParamModel::rb_Save, setKeyModeSaved));
+  settings.push_back({"profile.active", "1, 2", std::nullopt, readRange(1, 2),
+                      [](ParameterState& s, int profile) {
+                        setActiveProfile(s, profile);
+                        return std::string();
+                      },
+                      [](const ParameterState& s) -> std::optional<std::string> {
+                        return s.model.cb_KeyMode ? std::to_string(*s.model.cb_KeyMode + 1) : "none";
+                      }});
   return settings;
 }
 

@@ -161,6 +161,19 @@ void setFireMacroColour(ParameterState& state, int macro, const Rgb& colour) {
   state.FireDirectoryLoaded = true;
 }
 
+void setSensorOrientation(ParameterState& state, int item) {
+  if (item >= 0 && item < kSensorOrientationItems) state.model.cb_SensorOri = item;
+}
+
+void setFireWithFn(ParameterState& state, bool withFn) { state.model.rb_FireFnOn = withFn; }
+
+void setSmoothing(ParameterState& state, bool on) { state.model.cb_Smooth = on; }
+
+void setKeyModeSaved(ParameterState& state, bool saved) {
+  state.model.rb_Save = saved;
+  if (!saved) setActiveProfile(state, 1);
+}
+
 FireMacroEdits fireMacroEditsOf(const ParameterState& state) {
   return {state.fireMacroBlocks, state.model.edt_YOffset, state.model.edt_FireMacroColor, state.fireMacrosEdited};
 }

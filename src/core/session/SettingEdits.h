@@ -89,6 +89,17 @@ void setFireMacroRelease(ParameterState& state, int macro, bool stopsOnRelease);
 EditRefusal setFireMacroOffset(ParameterState& state, int macro, int offset);
 void setFireMacroColour(ParameterState& state, int macro, const Rgb& colour);
 
+// The plain choices of ParameterA: how the sensor is mounted (item 0..7 of
+// its list: 0°, 90°, 180°, 270°, X mirrored, Y mirrored, axes swapped and
+// inverted, axes swapped), whether the fire key fires with Fn + left button
+// or the left button alone, pointer smoothing, and whether the mouse keeps
+// its key mode at power-up (when it does not, it starts in profile 1, which
+// becomes the active one).
+void setSensorOrientation(ParameterState& state, int item);
+void setFireWithFn(ParameterState& state, bool withFn);
+void setSmoothing(ParameterState& state, bool on);
+void setKeyModeSaved(ParameterState& state, bool saved);
+
 // The fire macros as the fire page found them when it opened, for its
 // Cancel: the blocks, Y offsets and colours, and whether they were edited.
 struct FireMacroEdits {

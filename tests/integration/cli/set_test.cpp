@@ -57,6 +57,15 @@ const ByteRow kByteRows[] = {
     {{"longpress=middle", "gunpress=on"}, {{1, 0xFD}}},
     {{"longpress=dpi"}, {{1, 0xFA}}},
     {{"longpress=middle", "longpress=none"}, {}},
+    // Byte 0's plain choices: the sensor's mounting in bits 4..6 (the
+    // factory's 270° is code 1), Fn + left fire in bit 1, the key mode not
+    // kept in bit 3 (the mouse then starts in profile 1); smoothing is byte 1
+    // bit 5; the active profile byte 52 bit 7 with its complement.
+    {{"sensor.orientation=0"}, {{0, 0x74}}},
+    {{"sensor.orientation=swap-invert", "fire.fn=on"}, {{0, 0x06}}},
+    {{"smoothing=off"}, {{1, 0xD8}}},
+    {{"profile.active=2"}, {{52, 0x80}, {53, 0x7F}}},
+    {{"profile.active=2", "keymode.saved=off"}, {{0, 0x1C}}},
     // Buttons: profile 1 from byte 64, profile 2 from 91, three bytes each.
     {{"p1.button3=DPI +"}, {{70, 0x07}, {71, 0}, {72, 0}}},
     {{"p2.button2=Ctrl+A", "p2.button9=03022a"}, {{94, 0x02}, {95, 0x01}, {96, 0x04}, {115, 3}, {116, 2}, {117, 0x2A}}},
