@@ -8,10 +8,10 @@
 # or under the other; a peer's subfolders may follow it in the list.
 # A listed folder holds the files directly in it. Each of its subfolders is
 # listed too, as a layer of its own, or declared part of it: "a+sub+sub/deep"
-# holds a/sub and a/sub/deep as well. A file belongs to the listed file, else
-# to the folder that holds its folder; every source file under a top folder
-# named in LAYERS must belong somewhere. Files under other top folders are
-# not checked.
+# holds a/sub and a/sub/deep as well. A listed file is a layer of its own;
+# any other file belongs to the folder that holds its folder. Every source
+# file under a top folder named in LAYERS must belong somewhere; files under
+# other top folders are not checked.
 # A folder may name its front doors, files under it: "a:Face.h:more/Other.h".
 # A top folder with front doors is closed: files outside it include only its
 # doors, from any of its folders.
