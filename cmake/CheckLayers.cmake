@@ -1,21 +1,25 @@
 # Fails when a source file includes from a layer above its own or beside it,
-# names a header of the program in any form but "top/folder/File.h", or lies
-# in a folder the layers leave out.
+# enters another top folder by a side door, names a header of the program in
+# any form but "top/folder/File.h", or lies in a folder the layers leave out.
 #   cmake -DROOT=<src folder> -DLAYERS=<a,b|c,...> -P CheckLayers.cmake
 # LAYERS lists paths under ROOT, lowest first, separated by commas: folders,
 # or a file that has to stand apart from its folder. "a|b" are peers: they
 # stand on the same layers, and nothing in or under one includes anything in
 # or under the other; a peer's subfolders may follow it in the list.
-# A file belongs to the longest listed path that holds it. A listed folder
-# holds everything below it until one of its subfolders is listed; from then
-# on it holds only the files directly in it, and every other subfolder of it
-# is unlisted. Each source file under a top folder named in LAYERS must
-# belong to a listed path; files under other top folders are not checked.
+# A listed folder holds the files directly in it. Each of its subfolders is
+# listed too, as a layer of its own, or declared part of it: "a+sub+sub/deep"
+# holds a/sub and a/sub/deep as well. A listed file is a layer of its own;
+# any other file belongs to the folder that holds its folder. Every source
+# file under a top folder named in LAYERS must belong somewhere; files under
+# other top folders are not checked.
+# A folder may name its front doors, files under it: "a:Face.h:more/Other.h".
+# A top folder with front doors is closed: files outside it include only its
+# doors, from any of its folders.
 # Includes: a quoted one with a "." or ".." step, a quoted one that names a
 # file next to the including file, and an angle one whose first step is a
 # top folder of ROOT are refused; a quoted one under a listed path is checked
-# against the layers; the rest (the standard library, Qt, generated headers)
-# are left alone.
+# against the doors and the layers; the rest (the standard library, Qt,
+# generated headers) are left alone.
 cmake_minimum_required(VERSION 3.25)
 if(NOT ROOT OR NOT LAYERS)
   message(FATAL_ERROR "usage: cmake -DROOT=<folder> -DLAYERS=<list> -P CheckLayers.cmake")
@@ -33,18 +37,56 @@ function(problem text)
   set(problems ${count} PARENT_SCOPE)
 endfunction()
 
-# path -> rank; the peers of a rank are group_<rank>
+# Whether <name> is <path> or lies under it.
+function(in_or_under name path out)
+  string(FIND "${name}/" "${path}/" at)
+  if(at EQUAL 0)
+    set(${out} TRUE PARENT_SCOPE)
+  else()
+    set(${out} FALSE PARENT_SCOPE)
+  endif()
+endfunction()
+
+# path -> rank; the peers of a rank are group_<rank>. A listed file is
+# file_<path>; a folder a listed folder holds is holder_<folder>. The doors
+# of a closed top folder are doors_<top>, and each is door_<file>.
 set(rank 0)
-set(paths "")
+set(tops "")    # the top folders the layers cover
+set(closed "")  # the top folders with front doors
 set(peers "")
 foreach(entry IN LISTS LAYERS)
-  string(REPLACE "|" ";" group "${entry}")
-  foreach(path IN LISTS group)
+  string(REPLACE "|" ";" members "${entry}")
+  set(group "")
+  foreach(member IN LISTS members)
+    string(REPLACE ":" ";" doors "${member}")
+    list(POP_FRONT doors held)
+    string(REPLACE "+" ";" parts "${held}")
+    list(POP_FRONT parts path)
+    string(REGEX REPLACE "/.*" "" top "${path}")
+    list(APPEND tops ${top})
+    list(APPEND group ${path})
+    set(rank_${path} ${rank})
     if(NOT EXISTS "${ROOT}/${path}")
       problem("${path} is listed but is not in ${ROOT}")
+    elseif(IS_DIRECTORY "${ROOT}/${path}")
+      set(holder_${path} ${path})
+    else()
+      set(file_${path} ${path})
     endif()
-    set(rank_${path} ${rank})
-    list(APPEND paths ${path})
+    foreach(part IN LISTS parts)
+      if(NOT IS_DIRECTORY "${ROOT}/${path}/${part}")
+        problem("${path}/${part} is listed as a part of ${path} but is no folder in ${ROOT}")
+      endif()
+      set(holder_${path}/${part} ${path})
+    endforeach()
+    foreach(door IN LISTS doors)
+      if(NOT EXISTS "${ROOT}/${path}/${door}")
+        problem("${path}/${door} is listed as a front door but is not in ${ROOT}")
+      endif()
+      set(door_${path}/${door} TRUE)
+      list(APPEND doors_${top} ${path}/${door})
+      list(APPEND closed ${top})
+    endforeach()
   endforeach()
   list(LENGTH group size)
   if(size GREATER 1)
@@ -54,44 +96,41 @@ foreach(entry IN LISTS LAYERS)
   math(EXPR rank "${rank} + 1")
 endforeach()
 
-set(split "")  # listed folders with a listed subfolder
-set(tops "")   # the top folders the layers cover
-foreach(path IN LISTS paths)
-  foreach(other IN LISTS paths)
-    if(other MATCHES "^${path}/" AND IS_DIRECTORY "${ROOT}/${other}")
-      list(APPEND split ${path})
-    endif()
-  endforeach()
-  string(REGEX REPLACE "/.*" "" top "${path}")
-  list(APPEND tops ${top})
-endforeach()
-# Longest first, so that "gui/pages/macro" wins over "gui/pages".
-list(SORT paths COMPARE STRING ORDER DESCENDING)
-
 # The listed path that holds <name>, a file or an include; "" when none does.
 function(layer_of name out)
-  set(${out} "" PARENT_SCOPE)
-  foreach(path IN LISTS paths)
-    if(name STREQUAL path)
-      set(${out} ${path} PARENT_SCOPE)
-      return()
-    elseif(name MATCHES "^${path}/(.*)$")
-      set(rest "${CMAKE_MATCH_1}")
-      if(NOT (path IN_LIST split AND rest MATCHES "/"))
-        set(${out} ${path} PARENT_SCOPE)
-      endif()
+  if(DEFINED file_${name})
+    set(${out} ${file_${name}} PARENT_SCOPE)
+    return()
+  endif()
+  get_filename_component(folder "${name}" DIRECTORY)
+  set(${out} "${holder_${folder}}" PARENT_SCOPE)
+endfunction()
+
+# How to place <folder>, which no listed path holds: as a layer, or as a
+# part of the nearest listed folder above it.
+function(placement folder out)
+  set(${out} "list ${folder} as a layer" PARENT_SCOPE)
+  set(above "${folder}")
+  while(above MATCHES "/")
+    get_filename_component(above "${above}" DIRECTORY)
+    if(DEFINED rank_${above} AND IS_DIRECTORY "${ROOT}/${above}")
+      string(LENGTH "${above}/" skip)
+      string(SUBSTRING "${folder}" ${skip} -1 rest)
+      set(${out} "list ${folder} as a layer, or as a part of ${above} (${above}+${rest})" PARENT_SCOPE)
       return()
     endif()
-  endforeach()
+  endwhile()
 endfunction()
 
 # Whether <from> and <to> lie in or under two different peers.
 function(beside from to out)
   set(${out} FALSE PARENT_SCOPE)
   foreach(peer IN LISTS peers)
-    if(from STREQUAL peer OR from MATCHES "^${peer}/")
+    in_or_under("${from}" "${peer}" from_peer)
+    if(from_peer)
       foreach(other IN LISTS group_${rank_${peer}})
-        if(NOT other STREQUAL peer AND (to STREQUAL other OR to MATCHES "^${other}/"))
+        in_or_under("${to}" "${other}" to_other)
+        if(NOT other STREQUAL peer AND to_other)
           set(${out} TRUE PARENT_SCOPE)
           return()
         endif()
@@ -100,7 +139,9 @@ function(beside from to out)
   endforeach()
 endfunction()
 
-file(GLOB_RECURSE sources RELATIVE "${ROOT}" "${ROOT}/*.h" "${ROOT}/*.cpp")
+file(GLOB_RECURSE sources RELATIVE "${ROOT}"
+  "${ROOT}/*.h" "${ROOT}/*.hh" "${ROOT}/*.hpp" "${ROOT}/*.hxx" "${ROOT}/*.inl" "${ROOT}/*.ipp"
+  "${ROOT}/*.c" "${ROOT}/*.cc" "${ROOT}/*.cpp" "${ROOT}/*.cxx")
 foreach(source IN LISTS sources)
   string(REGEX REPLACE "/.*" "" top "${source}")
   if(NOT top IN_LIST tops)
@@ -108,7 +149,9 @@ foreach(source IN LISTS sources)
   endif()
   layer_of("${source}" own)
   if(NOT own)
-    problem("${source} is in no listed folder")
+    get_filename_component(folder "${source}" DIRECTORY)
+    placement("${folder}" how)
+    problem("${source} is in no listed folder: ${how}")
     continue()
   endif()
   get_filename_component(folder "${source}" DIRECTORY)
@@ -130,6 +173,12 @@ foreach(source IN LISTS sources)
       layer_of("${included}" target)
       # Includes of an unlisted folder are left to the report of its files.
       if(NOT target OR target STREQUAL own)
+        continue()
+      endif()
+      string(REGEX REPLACE "/.*" "" into "${included}")
+      if(into IN_LIST closed AND NOT into STREQUAL top AND NOT door_${included})
+        list(JOIN doors_${into} ", " doors)
+        problem("${source} (${own}) includes ${included} (${target}), not a front door of ${into}: ${doors}")
         continue()
       endif()
       beside("${own}" "${target}" peer)

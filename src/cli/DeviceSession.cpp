@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "core/device/Discovery.h"
-#include "platform/hid/OpenFailure.h"
+#include "platform/link/AccessHint.h"
 
 namespace orva::cli {
 

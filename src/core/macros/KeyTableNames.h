@@ -2,8 +2,8 @@
 // The key table as the macro codec and recorder ask for it: capture names
 // by virtual key, keyboard usages and their names.
 
+#include "core/macros/KeyLookup.h"
 #include "core/macros/MacroCodec.h"
-#include "core/macros/editor/MacroRecorder.h"
 
 namespace orva {
 

@@ -25,7 +25,7 @@
 #include "gui/widgets/SkinStyle.h"
 #include "gui/widgets/WindowDragger.h"
 #include "gui/widgets/WindowShape.h"
-#include "platform/hid/OpenFailure.h"
+#include "platform/link/AccessHint.h"
 
 namespace orva::gui {
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-// Turning a failed open of a hidraw node into something the user can act on.
+// Why an open of a hidraw node failed, as the open's result tells it.
 
 #include <string>
 
@@ -11,11 +11,5 @@ namespace orva {
 // failed call; since the HID library may overwrite errno while reporting the
 // failure, the path is checked again with access(2) first.
 OpenError classifyOpenFailure(const std::string& path, int openErrno);
-
-// What to tell a user who may not open `path`: install the udev rule.
-std::string accessDeniedHint(const std::string& path);
-
-// The commands that install the udev rule and make it take effect.
-std::string udevRuleCommands();
 
 }  // namespace orva

@@ -13,6 +13,7 @@
 #include "platform/hid/HidapiTransport.h"
 #include "platform/hid/OpenFailure.h"
 #include "platform/hid/SysfsHidraw.h"
+#include "platform/link/AccessHint.h"
 
 namespace orva {
 namespace {

@@ -11,19 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "core/macros/KeyLookup.h"
 #include "core/macros/MacroEventLine.h"
 #include "core/macros/editor/MacroEditor.h"
 #include "core/macros/editor/TickSource.h"
 
 namespace orva {
-
-// What the recorder needs to know of a virtual-key code.
-struct KeyLookup {
-  std::function<std::string(int vk)> captureName;  // "255" marks a key that is never recorded
-  std::function<std::uint8_t(int vk)> usage;       // keyboard usage of a non-modifier key
-};
-
-inline constexpr const char* kUnusableKeyName = "255";
 
 enum class RecordOutcome {
   Taken,    // the event and its delay lines are in the macro

@@ -1,2 +1,3 @@
 #pragma once
 #include "ui/pages/Page.h"
+#include "ui/kit/Runner.h"
