@@ -15,7 +15,7 @@ KeyNaming keyNaming(const OrgSettings& org, TextLookup text, const fire::GunKeyS
   return naming;
 }
 
-KeyNames buttonNames(const ParameterState& state, KeyNaming naming) {
+KeyNames buttonNames(const EditableSettings& state, KeyNaming naming) {
   const auto slotNames = state.macroSlots.RefreshMacroName();
   naming.macroSlotName = [slotNames](int item) {
     return item >= 0 && item < kMacroSlotCount ? slotNames[item] : std::string();

@@ -20,6 +20,6 @@ fire::GunKeyScriptStore loadGunKeyScripts(const OrgSettings& org, const std::str
 // Naming without its macro-slot lookup, which buttonNames adds.
 KeyNaming keyNaming(const OrgSettings& org, TextLookup text, const fire::GunKeyScriptStore& scripts);
 
-KeyNames buttonNames(const ParameterState& state, KeyNaming naming);
+KeyNames buttonNames(const EditableSettings& state, KeyNaming naming);
 
 }  // namespace orva

@@ -32,7 +32,7 @@ std::string refusalText(EditRefusal refusal, const SettingsContext& context) {
 
 }  // namespace
 
-std::string assignButton(ParameterState& state, int profile, int button, std::string_view value,
+std::string assignButton(EditableSettings& state, int profile, int button, std::string_view value,
                          const SettingsContext& context) {
   std::optional<std::string> code;
   if (CodeTextToBytes(value)) {
@@ -52,7 +52,7 @@ std::string assignButton(ParameterState& state, int profile, int button, std::st
   return refusalText(orva::assignButton(state, profile, button, *code), context);
 }
 
-std::string buttonValue(const ParameterState& state, int profile, int button, const std::string& name,
+std::string buttonValue(const EditableSettings& state, int profile, int button, const std::string& name,
                         const SettingsContext& context) {
   const std::string& code = profileCodes(state, profile)[button];
   const auto bytes = CodeTextToBytes(code);

@@ -28,12 +28,12 @@ struct SettingsContext {
 // library macro's name, which goes to a device slot as the window assigns
 // it. Empty when done; else why not (the window's message when the profile
 // would lose its last left click), with nothing changed.
-std::string assignButton(ParameterState& state, int profile, int button, std::string_view value,
+std::string assignButton(EditableSettings& state, int profile, int button, std::string_view value,
                          const SettingsContext& context);
 
 // The value of a button as `show` prints it: its name when the name leads
 // back to the same function, else its code.
-std::string buttonValue(const ParameterState& state, int profile, int button, const std::string& name,
+std::string buttonValue(const EditableSettings& state, int profile, int button, const std::string& name,
                         const SettingsContext& context);
 
 }  // namespace orva

@@ -25,10 +25,10 @@ struct NamedSetting {
   std::optional<std::pair<int, int>> button;
   std::function<std::optional<int>(std::string_view)> read;
   // Empty when done; else why the working copy does not take the value.
-  std::function<std::string(ParameterState&, int)> set;
+  std::function<std::string(EditableSettings&, int)> set;
   // The value as set takes it; nothing when the setting has none in this
   // state (a sync LED's mode).
-  std::function<std::optional<std::string>(const ParameterState&)> get;
+  std::function<std::optional<std::string>(const EditableSettings&)> get;
 };
 
 namespace {
@@ -84,33 +84,33 @@ std::string comboText(const ComboIndex& combo, int offset) {
 
 // An on/off setting shown from a radio pair (led.light is on when its "off"
 // radio is not checked) and changed by `set`.
-NamedSetting switchSetting(std::string name, RadioPair ParamModel::*pair, void (*set)(ParameterState&, bool),
+NamedSetting switchSetting(std::string name, RadioPair ParamModel::*pair, void (*set)(EditableSettings&, bool),
                            bool onMeansSet = true) {
   return {std::move(name), kSwitchTakes, std::nullopt, readSwitchValue,
-          [=](ParameterState& s, int on) {
+          [=](EditableSettings& s, int on) {
             set(s, on != 0);
             return std::string();
           },
-          [=](const ParameterState& s) -> std::optional<std::string> {
+          [=](const EditableSettings& s) -> std::optional<std::string> {
             const RadioPair& p = s.model.*pair;
             return p ? switchText(*p == onMeansSet) : "none";
           }};
 }
 
 // A colour setting: #rrggbb or r,g,b, carried through set as one number.
-NamedSetting colourSetting(std::string name, std::function<void(ParameterState&, const Rgb&)> set,
-                           std::function<Rgb(const ParameterState&)> get) {
+NamedSetting colourSetting(std::string name, std::function<void(EditableSettings&, const Rgb&)> set,
+                           std::function<Rgb(const EditableSettings&)> get) {
   return {std::move(name), "#rrggbb or r,g,b (0..255 each)", std::nullopt,
           [](std::string_view text) -> std::optional<int> {
             const auto c = readColour(text);
             if (!c) return std::nullopt;
             return ((*c)[0] << 16) | ((*c)[1] << 8) | (*c)[2];
           },
-          [set](ParameterState& s, int rgb) {
+          [set](EditableSettings& s, int rgb) {
             set(s, {(rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF});
             return std::string();
           },
-          [get](const ParameterState& s) -> std::optional<std::string> { return colourText(get(s)); }};
+          [get](const EditableSettings& s) -> std::optional<std::string> { return colourText(get(s)); }};
 }
 
 // The kinds by the names people use, then by the program's own.
@@ -132,7 +132,7 @@ std::optional<ComboIndex> currentLedMode(const ParamModel& m) {
   return std::nullopt;
 }
 
-std::string notForThisKind(const ParameterState& s, std::string_view what, std::string_view kinds) {
+std::string notForThisKind(const EditableSettings& s, std::string_view what, std::string_view kinds) {
   return "the " + kindText(s.model.ledType) + " LED has no " + std::string(what) + "; set led.kind=" +
          std::string(kinds) + " first";
 }
@@ -152,39 +152,39 @@ std::vector<NamedSetting> dpiSettings() {
   std::vector<NamedSetting> settings;
   settings.push_back({"dpi.count", range(kMinDpiCount, kMaxDpiCount), std::nullopt,
                       readRange(kMinDpiCount, kMaxDpiCount),
-                      [](ParameterState& s, int count) {
+                      [](EditableSettings& s, int count) {
                         setDpiCount(s, count);  // the highest level in use becomes the active one
                         return std::string();
                       },
-                      [](const ParameterState& s) { return comboText(s.model.cb_CPIStep, kMinDpiCount); }});
+                      [](const EditableSettings& s) { return comboText(s.model.cb_CPIStep, kMinDpiCount); }});
   settings.push_back({"dpi.active", "1..dpi.count", std::nullopt, readRange(1, kMaxDpiCount),
-                      [](ParameterState& s, int level) -> std::string {
+                      [](EditableSettings& s, int level) -> std::string {
                         if (setActiveDpi(s, level) == EditRefusal::None) return {};
                         const int count = dpiCount(s.model);
                         return std::to_string(count) + " levels are in use (dpi.count): it takes " + range(1, count);
                       },
-                      [](const ParameterState& s) { return comboText(s.model.cb_CurrentCPI, 1); }});
+                      [](const EditableSettings& s) { return comboText(s.model.cb_CurrentCPI, 1); }});
   for (int k = 0; k < kDpiLevels; ++k) {
     settings.push_back({"dpi.level" + std::to_string(k + 1), kDpiTakes, std::nullopt, readDpi,
-                        [k](ParameterState& s, int index) {
+                        [k](EditableSettings& s, int index) {
                           setDpiLevel(s, k + 1, index);
                           return std::string();
                         },
-                        [k](const ParameterState& s) { return dpiText(s.model.cb_CPI[k]); }});
+                        [k](const EditableSettings& s) { return dpiText(s.model.cb_CPI[k]); }});
   }
   for (int k = 0; k < kDpiLevels; ++k) {
     settings.push_back(colourSetting("dpi.colour" + std::to_string(k + 1),
-                                     [k](ParameterState& s, const Rgb& c) { setDpiColour(s, k + 1, c); },
-                                     [k](const ParameterState& s) { return s.model.edt_CPIColor[k]; }));
+                                     [k](EditableSettings& s, const Rgb& c) { setDpiColour(s, k + 1, c); },
+                                     [k](const EditableSettings& s) { return s.model.edt_CPIColor[k]; }));
   }
   settings.push_back({"dpi.aim", kDpiTakes, std::nullopt, readDpi,
-                      [](ParameterState& s, int index) -> std::string {
+                      [](EditableSettings& s, int index) -> std::string {
                         if (setAimValue(s, static_cast<std::uint8_t>(index)) == EditRefusal::NoAimKey) {
                           return std::string(kNoAimKey);
                         }
                         return {};
                       },
-                      [](const ParameterState& s) -> std::optional<std::string> {
+                      [](const EditableSettings& s) -> std::optional<std::string> {
                         if (!RefreshAIMKey(s.ProfileCodes1, s.ProfileCodes2)) return std::nullopt;
                         return dpiText(s.AimValue);
                       }});
@@ -197,11 +197,11 @@ std::vector<NamedSetting> ledSettings() {
   std::vector<NamedSetting> settings;
   settings.push_back({"led.kind", "streamer, two-colour, sync, breathing (or MCULED, RBLED, SyncLED, BreLED)",
                       std::nullopt, readChoice(kLedKinds),
-                      [](ParameterState& s, int kind) {
+                      [](EditableSettings& s, int kind) {
                         setLedKind(s, static_cast<LedType>(kind));  // mode 2 of a kind that has modes
                         return std::string();
                       },
-                      [](const ParameterState& s) { return kindText(s.model.ledType); }});
+                      [](const EditableSettings& s) { return kindText(s.model.ledType); }});
   // Speed and the enabled modes are encoded for the streamer kind only.
   settings.push_back({"led.modes", "a list of the modes 1..7 such as 1,2,5, or none", std::nullopt,
                       [](std::string_view text) -> std::optional<int> {
@@ -211,81 +211,81 @@ std::vector<NamedSetting> ledSettings() {
                         for (int k = 0; k < kLedModeItems; ++k) bits |= (*modes)[k] << k;
                         return bits;
                       },
-                      [](ParameterState& s, int bits) -> std::string {
+                      [](EditableSettings& s, int bits) -> std::string {
                         LedModeSet enabled{};
                         for (int k = 0; k < kLedModeItems; ++k) enabled[k] = (bits >> k) & 1;
                         if (setLedModes(s, enabled) != EditRefusal::None) return notForThisKind(s, "modes", "streamer");
                         return {};
                       },
-                      [](const ParameterState& s) -> std::optional<std::string> {
+                      [](const EditableSettings& s) -> std::optional<std::string> {
                         if (s.model.ledType != LedType::MCULED) return std::nullopt;
                         return modesText(s.model.cb_Mode);
                       }});
   settings.push_back({"led.mode", range(1, kLedModeItems), std::nullopt, readRange(1, kLedModeItems),
-                      [](ParameterState& s, int mode) -> std::string {
+                      [](EditableSettings& s, int mode) -> std::string {
                         if (setLedMode(s, mode) != EditRefusal::None) {
                           return notForThisKind(s, "mode", "streamer or two-colour");
                         }
                         return {};
                       },
-                      [](const ParameterState& s) -> std::optional<std::string> {
+                      [](const EditableSettings& s) -> std::optional<std::string> {
                         const auto current = currentLedMode(s.model);
                         if (!current) return std::nullopt;
                         return comboText(*current, 1);
                       }});
   settings.push_back({"led.speed", range(0, kMaxLedSpeedStep), std::nullopt, readRange(0, kMaxLedSpeedStep),
-                      [](ParameterState& s, int step) -> std::string {
+                      [](EditableSettings& s, int step) -> std::string {
                         if (setLedSpeed(s, step) != EditRefusal::None) return notForThisKind(s, "speed", "streamer");
                         return {};
                       },
-                      [](const ParameterState& s) -> std::optional<std::string> {
+                      [](const EditableSettings& s) -> std::optional<std::string> {
                         if (s.model.ledType != LedType::MCULED) return std::nullopt;
                         return std::to_string(s.model.edt_MCULEDCrtStep);
                       }});
   settings.push_back(switchSetting("led.light", &ParamModel::rb_LEDOff, setLedLit, /*onMeansSet=*/false));
   settings.push_back({"led.count", range(kMinLedCount, kMaxLedCount), std::nullopt,
                       readRange(kMinLedCount, kMaxLedCount),
-                      [](ParameterState& s, int count) {
+                      [](EditableSettings& s, int count) {
                         setLedCount(s, count);
                         return std::string();
                       },
-                      [](const ParameterState& s) { return std::to_string(s.model.edt_MCULEDNum); }});
+                      [](const EditableSettings& s) { return std::to_string(s.model.edt_MCULEDNum); }});
   settings.push_back({"led.brightness", "full, half", std::nullopt, readChoice({{"full", 1}, {"half", 0}}),
-                      [](ParameterState& s, int full) {
+                      [](EditableSettings& s, int full) {
                         setLedFullBrightness(s, full != 0);
                         return std::string();
                       },
-                      [](const ParameterState& s) { return pairText(s.model.rb_MCULED3Control, "full", "half"); }});
+                      [](const EditableSettings& s) { return pairText(s.model.rb_MCULED3Control, "full", "half"); }});
   settings.push_back(switchSetting("led.l-dpi", &ParamModel::rb_LCPIOn,
-                                   [](ParameterState& s, bool on) { setDpiLight(s, DpiLight::L, on); }));
+                                   [](EditableSettings& s, bool on) { setDpiLight(s, DpiLight::L, on); }));
   settings.push_back(switchSetting("led.m-dpi", &ParamModel::rb_B4CPIOn,
-                                   [](ParameterState& s, bool on) { setDpiLight(s, DpiLight::M, on); }));
+                                   [](EditableSettings& s, bool on) { setDpiLight(s, DpiLight::M, on); }));
   settings.push_back({"sensor.orientation", "0, 90, 180, 270, mirror-x, mirror-y, swap-invert, swap", std::nullopt,
                       readChoice(orientationChoices()),
-                      [](ParameterState& s, int item) {
+                      [](EditableSettings& s, int item) {
                         setSensorOrientation(s, item);
                         return std::string();
                       },
-                      [](const ParameterState& s) -> std::optional<std::string> {
+                      [](const EditableSettings& s) -> std::optional<std::string> {
                         if (!s.model.cb_SensorOri) return "none";
                         return std::string(orientationChoices().at(*s.model.cb_SensorOri).text);
                       }});
   settings.push_back(switchSetting("fire.fn", &ParamModel::rb_FireFnOn, setFireWithFn));
   settings.push_back({"smoothing", kSwitchTakes, std::nullopt, readSwitchValue,
-                      [](ParameterState& s, int on) {
+                      [](EditableSettings& s, int on) {
                         setSmoothing(s, on != 0);
                         return std::string();
                       },
-                      [](const ParameterState& s) { return switchText(s.model.cb_Smooth); }});
+                      [](const EditableSettings& s) { return switchText(s.model.cb_Smooth); }});
   // Before the active profile: a mouse that does not keep its key mode
   // starts in profile 1.
   settings.push_back(switchSetting("keymode.saved", &ParamModel::rb_Save, setKeyModeSaved));
   settings.push_back({"profile.active", "1, 2", std::nullopt, readRange(1, 2),
-                      [](ParameterState& s, int profile) {
+                      [](EditableSettings& s, int profile) {
                         setActiveProfile(s, profile);
                         return std::string();
                       },
-                      [](const ParameterState& s) -> std::optional<std::string> {
+                      [](const EditableSettings& s) -> std::optional<std::string> {
                         return s.model.cb_KeyMode ? std::to_string(*s.model.cb_KeyMode + 1) : "none";
                       }});
   return settings;
@@ -304,40 +304,40 @@ std::vector<NamedSetting> fireAndPressSettings() {
                                                     : readNumber(text, kFireKeyShotsRule.minimum,
                                                                  kFireKeyShotsRule.maximum);
                       },
-                      [](ParameterState& s, int shots) {
+                      [](EditableSettings& s, int shots) {
                         setFireShots(s, shots == kContinuous ? std::nullopt : std::optional(shots));
                         return std::string();
                       },
-                      [](const ParameterState& s) {
+                      [](const EditableSettings& s) {
                         return s.model.cb_IsFireContinue ? std::string("continuous") : comboText(s.model.cb_FireCount, 1);
                       }});
   settings.push_back({"fire.pause", range(kFireKeyPauseRule.minimum, kFireKeyPauseRule.maximum), std::nullopt,
                       readRange(kFireKeyPauseRule.minimum, kFireKeyPauseRule.maximum),
-                      [](ParameterState& s, int pause) {
+                      [](EditableSettings& s, int pause) {
                         setFirePause(s, pause);
                         return std::string();
                       },
-                      [](const ParameterState& s) { return std::to_string(s.model.edt_FireTime); }});
+                      [](const EditableSettings& s) { return std::to_string(s.model.edt_FireTime); }});
   // Holding the middle button or the DPI button switches profiles, never both.
   settings.push_back({"longpress", "middle, dpi, none", std::nullopt,
                       readChoice({{"none", int(LongPress::None)},
                                   {"middle", int(LongPress::MiddleButton)},
                                   {"dpi", int(LongPress::DpiButton)}}),
-                      [](ParameterState& s, int way) {
+                      [](EditableSettings& s, int way) {
                         setLongPress(s, static_cast<LongPress>(way));
                         return std::string();
                       },
-                      [](const ParameterState& s) {
+                      [](const EditableSettings& s) {
                         const ParamModel& m = s.model;
                         if (m.cb_MidPress && m.cb_CPIPress) return std::string("middle+dpi");  // no setting makes it
                         return std::string(m.cb_MidPress ? "middle" : m.cb_CPIPress ? "dpi" : "none");
                       }});
   settings.push_back({"gunpress", kSwitchTakes, std::nullopt, readSwitchValue,
-                      [](ParameterState& s, int on) {
+                      [](EditableSettings& s, int on) {
                         setGunPress(s, on != 0);
                         return std::string();
                       },
-                      [](const ParameterState& s) { return switchText(s.model.cb_GunPress); }});
+                      [](const EditableSettings& s) { return switchText(s.model.cb_GunPress); }});
   return settings;
 }
 
@@ -364,11 +364,11 @@ std::vector<NamedSetting> fireMacroSettings() {
     for (const EventField& f : kEventFields) {
       settings.push_back({stem + f.name, range(f.rule.minimum, f.rule.maximum), std::nullopt,
                           readRange(f.rule.minimum, f.rule.maximum),
-                          [k, f](ParameterState& s, int value) -> std::string {
+                          [k, f](EditableSettings& s, int value) -> std::string {
                             if (setFireMacroField(s, k, f.field, value) == EditRefusal::None) return {};
                             return "fire macro " + std::to_string(k) + " holds no " + f.what + " to change";
                           },
-                          [k, f](const ParameterState& s) -> std::optional<std::string> {
+                          [k, f](const EditableSettings& s) -> std::optional<std::string> {
                             const auto value =
                                 fire::heldFieldValue(fire::FillPhaseFields(s.fireMacroBlocks[k - 1]), f.field);
                             // A hand-made Y the page cannot offer is not printed as a setting.
@@ -377,16 +377,16 @@ std::vector<NamedSetting> fireMacroSettings() {
                           }});
     }
     settings.push_back({stem + "release", kSwitchTakes, std::nullopt, readSwitchValue,
-                        [k](ParameterState& s, int on) {
+                        [k](EditableSettings& s, int on) {
                           setFireMacroRelease(s, k, on != 0);
                           return std::string();
                         },
-                        [k](const ParameterState& s) -> std::optional<std::string> {
+                        [k](const EditableSettings& s) -> std::optional<std::string> {
                           return switchText(stopModeOf(s.fireMacroBlocks[k - 1]) == StopMode::StopOnRelease);
                         }});
     settings.push_back({stem + "offset", range(kYOffsetRule.minimum, kYOffsetRule.maximum), std::nullopt,
                         readRange(kYOffsetRule.minimum, kYOffsetRule.maximum),
-                        [k](ParameterState& s, int offset) -> std::string {
+                        [k](EditableSettings& s, int offset) -> std::string {
                           if (setFireMacroOffset(s, k, offset) == EditRefusal::None) return {};
                           const int y = fire::FillPhaseFields(s.fireMacroBlocks[k - 1]).fields.y;
                           return "with fire macro " + std::to_string(k) + "'s Y of " + std::to_string(y) +
@@ -394,10 +394,10 @@ std::vector<NamedSetting> fireMacroSettings() {
                                  range(fire::correctedYOffset(y, kYOffsetRule.minimum),
                                        fire::correctedYOffset(y, kYOffsetRule.maximum));
                         },
-                        [k](const ParameterState& s) { return std::to_string(s.model.edt_YOffset[k - 1]); }});
+                        [k](const EditableSettings& s) { return std::to_string(s.model.edt_YOffset[k - 1]); }});
     settings.push_back(colourSetting(stem + "colour",
-                                     [k](ParameterState& s, const Rgb& c) { setFireMacroColour(s, k, c); },
-                                     [k](const ParameterState& s) { return s.model.edt_FireMacroColor[k - 1]; }));
+                                     [k](EditableSettings& s, const Rgb& c) { setFireMacroColour(s, k, c); },
+                                     [k](const EditableSettings& s) { return s.model.edt_FireMacroColor[k - 1]; }));
   }
   return settings;
 }
@@ -455,7 +455,7 @@ std::variant<SettingChange, std::string> readSettingChange(std::string_view argu
   return change;
 }
 
-std::string applySettingChange(ParameterState& state, const SettingChange& change, const SettingsContext& context) {
+std::string applySettingChange(EditableSettings& state, const SettingChange& change, const SettingsContext& context) {
   const NamedSetting& setting = *change.setting;
   const std::string why = setting.button
                               ? assignButton(state, setting.button->first, setting.button->second, change.text, context)
@@ -463,7 +463,7 @@ std::string applySettingChange(ParameterState& state, const SettingChange& chang
   return why.empty() ? why : setting.name + "=" + change.text + ": " + why;
 }
 
-std::vector<SettingValue> settingValues(const ParameterState& state, const SettingsContext& context) {
+std::vector<SettingValue> settingValues(const EditableSettings& state, const SettingsContext& context) {
   const KeyNames names = buttonNames(state, context.naming);
   std::vector<SettingValue> values;
   for (const NamedSetting& setting : namedSettings()) {

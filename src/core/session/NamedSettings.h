@@ -32,7 +32,7 @@ std::variant<SettingChange, std::string> readSettingChange(std::string_view argu
 // Makes the change in the working copy. Empty when done; else a message
 // saying why the copy in its present state does not take it (nothing
 // changed then).
-std::string applySettingChange(ParameterState& state, const SettingChange& change, const SettingsContext& context);
+std::string applySettingChange(EditableSettings& state, const SettingChange& change, const SettingsContext& context);
 
 // Every setting the working copy has a value for, in an order in which set
 // takes them back: a count before what depends on it, the LED kind and the
@@ -40,6 +40,6 @@ std::string applySettingChange(ParameterState& state, const SettingChange& chang
 // aim value, and in each profile the first left click before the other
 // buttons.
 using SettingValue = std::pair<std::string, std::string>;
-std::vector<SettingValue> settingValues(const ParameterState& state, const SettingsContext& context);
+std::vector<SettingValue> settingValues(const EditableSettings& state, const SettingsContext& context);
 
 }  // namespace orva

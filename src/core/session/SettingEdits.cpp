@@ -26,7 +26,7 @@ void setOption(ParamModel& model, int option, bool on) {
 
 }  // namespace
 
-EditRefusal assignButton(ParameterState& state, int profile, int button, std::string_view code, LeftClick rule) {
+EditRefusal assignButton(EditableSettings& state, int profile, int button, std::string_view code, LeftClick rule) {
   if (!validButton(profile, button) || !CodeTextToBytes(code)) return EditRefusal::NotACode;
   ProfileCodes& codes = profileCodes(state, profile);
   if (rule == LeftClick::Keep && !keepsLeftClick(codes, button, code)) return EditRefusal::KeepLeftClick;
@@ -34,7 +34,7 @@ EditRefusal assignButton(ParameterState& state, int profile, int button, std::st
   return EditRefusal::None;
 }
 
-EditRefusal assignLibraryMacro(ParameterState& state, int profile, int button, const MacroRecord& macro) {
+EditRefusal assignLibraryMacro(EditableSettings& state, int profile, int button, const MacroRecord& macro) {
   if (!validButton(profile, button)) return EditRefusal::NotACode;
   const MacroAssignment done = AssignMacroToButton(state.macroSlots, macro, MenuTarget::MainPage, state.ProfileCodes1,
                                                    state.ProfileCodes2, profile, button, keepsLeftClick);
@@ -50,7 +50,7 @@ EditRefusal assignLibraryMacro(ParameterState& state, int profile, int button, c
   return EditRefusal::NoFreeMacroSlot;
 }
 
-bool followLibraryMacro(ParameterState& state, const MacroRecord& before, const MacroRecord& after) {
+bool followLibraryMacro(EditableSettings& state, const MacroRecord& before, const MacroRecord& after) {
   if (before == after) return false;
   const UsedMacroSlots used = usedMacroSlots(state.ProfileCodes1, state.ProfileCodes2);
   bool followed = false;
@@ -68,35 +68,35 @@ bool followLibraryMacro(ParameterState& state, const MacroRecord& before, const 
   return followed;
 }
 
-EditRefusal setAimValue(ParameterState& state, std::uint8_t index) {
+EditRefusal setAimValue(EditableSettings& state, std::uint8_t index) {
   if (!RefreshAIMKey(state.ProfileCodes1, state.ProfileCodes2)) return EditRefusal::NoAimKey;
   setAimKeys(state.ProfileCodes1, state.ProfileCodes2, index);
   state.AimValue = index;
   return EditRefusal::None;
 }
 
-void setDpiCount(ParameterState& state, int count) { cb_CPIStepChange(state.model, count); }
+void setDpiCount(EditableSettings& state, int count) { cb_CPIStepChange(state.model, count); }
 
-EditRefusal setActiveDpi(ParameterState& state, int level) {
+EditRefusal setActiveDpi(EditableSettings& state, int level) {
   return CurrentDPI_OnClick(state.model, level) ? EditRefusal::None : EditRefusal::DpiLevelNotInUse;
 }
 
-void setDpiLevel(ParameterState& state, int level, int index) { state.model.cb_CPI[level - 1] = index; }
+void setDpiLevel(EditableSettings& state, int level, int index) { state.model.cb_CPI[level - 1] = index; }
 
-void setDpiColour(ParameterState& state, int level, const Rgb& colour) {
+void setDpiColour(EditableSettings& state, int level, const Rgb& colour) {
   state.model.edt_CPIColor[level - 1] = colour;
 }
 
-void setLedKind(ParameterState& state, LedType kind) { chooseLedKind(state.model, kind); }
+void setLedKind(EditableSettings& state, LedType kind) { chooseLedKind(state.model, kind); }
 
 // Only the streamer has modes to enable and a speed.
-EditRefusal setLedModes(ParameterState& state, const LedModeSet& enabled) {
+EditRefusal setLedModes(EditableSettings& state, const LedModeSet& enabled) {
   if (state.model.ledType != LedType::MCULED) return EditRefusal::NotForThisLed;
   for (int k = 0; k < kLedModeItems; ++k) TLRefreshMCULEDMode(state.model, k + 1, enabled[k]);
   return EditRefusal::None;
 }
 
-EditRefusal setLedMode(ParameterState& state, int mode) {
+EditRefusal setLedMode(EditableSettings& state, int mode) {
   if (state.model.ledType == LedType::MCULED) {
     chooseStreamerMode(state.model, mode);
   } else if (state.model.ledType == LedType::RBLED) {
@@ -107,31 +107,31 @@ EditRefusal setLedMode(ParameterState& state, int mode) {
   return EditRefusal::None;
 }
 
-EditRefusal setLedSpeed(ParameterState& state, int step) {
+EditRefusal setLedSpeed(EditableSettings& state, int step) {
   if (state.model.ledType != LedType::MCULED) return EditRefusal::NotForThisLed;
   state.model.edt_MCULEDCrtStep = step;
   return EditRefusal::None;
 }
 
-void setLedLit(ParameterState& state, bool lit) { state.model.rb_LEDOff = !lit; }
+void setLedLit(EditableSettings& state, bool lit) { state.model.rb_LEDOff = !lit; }
 
-void setLedCount(ParameterState& state, int count) { state.model.edt_MCULEDNum = count; }
+void setLedCount(EditableSettings& state, int count) { state.model.edt_MCULEDNum = count; }
 
-void setLedFullBrightness(ParameterState& state, bool full) { state.model.rb_MCULED3Control = full; }
+void setLedFullBrightness(EditableSettings& state, bool full) { state.model.rb_MCULED3Control = full; }
 
-void setDpiLight(ParameterState& state, DpiLight light, bool on) {
+void setDpiLight(EditableSettings& state, DpiLight light, bool on) {
   (light == DpiLight::L ? state.model.rb_LCPIOn : state.model.rb_B4CPIOn) = on;
 }
 
-void setFireShots(ParameterState& state, std::optional<int> shots) {
+void setFireShots(EditableSettings& state, std::optional<int> shots) {
   // The shot count is kept only while continuous fire is off.
   if (state.model.cb_IsFireContinue != !shots.has_value()) fire::lbl_FireContinueClick(state.model);
   if (shots) fire::setFireKeyShots(state.model, *shots);
 }
 
-void setFirePause(ParameterState& state, int pause) { state.model.edt_FireTime = pause; }
+void setFirePause(EditableSettings& state, int pause) { state.model.edt_FireTime = pause; }
 
-EditRefusal setFireMacroField(ParameterState& state, int macro, fire::FireField field, int value) {
+EditRefusal setFireMacroField(EditableSettings& state, int macro, fire::FireField field, int value) {
   FireMacroBlock& block = state.fireMacroBlocks[macro - 1];
   if (!fire::patchFireField(block, fire::FillPhaseFields(block).positions, field, value)) {
     return EditRefusal::NotInFireMacro;
@@ -142,13 +142,13 @@ EditRefusal setFireMacroField(ParameterState& state, int macro, fire::FireField 
   return EditRefusal::None;
 }
 
-void setFireMacroRelease(ParameterState& state, int macro, bool stopsOnRelease) {
+void setFireMacroRelease(EditableSettings& state, int macro, bool stopsOnRelease) {
   fire::setStopMode(state.fireMacroBlocks[macro - 1], stopsOnRelease ? StopMode::StopOnRelease : StopMode::PlayToEnd);
   state.FireDirectoryLoaded = true;
   state.fireMacrosEdited = true;
 }
 
-EditRefusal setFireMacroOffset(ParameterState& state, int macro, int offset) {
+EditRefusal setFireMacroOffset(EditableSettings& state, int macro, int offset) {
   const int y = fire::FillPhaseFields(state.fireMacroBlocks[macro - 1]).fields.y;
   if (fire::correctedYOffset(y, offset) != offset) return EditRefusal::OffsetBeyondY;
   state.model.edt_YOffset[macro - 1] = offset;
@@ -156,48 +156,48 @@ EditRefusal setFireMacroOffset(ParameterState& state, int macro, int offset) {
   return EditRefusal::None;
 }
 
-void setFireMacroColour(ParameterState& state, int macro, const Rgb& colour) {
+void setFireMacroColour(EditableSettings& state, int macro, const Rgb& colour) {
   state.model.edt_FireMacroColor[macro - 1] = colour;
   state.FireDirectoryLoaded = true;
 }
 
-void setSensorOrientation(ParameterState& state, int item) {
+void setSensorOrientation(EditableSettings& state, int item) {
   if (item >= 0 && item < kSensorOrientationItems) state.model.cb_SensorOri = item;
 }
 
-void setFireWithFn(ParameterState& state, bool withFn) { state.model.rb_FireFnOn = withFn; }
+void setFireWithFn(EditableSettings& state, bool withFn) { state.model.rb_FireFnOn = withFn; }
 
-void setSmoothing(ParameterState& state, bool on) { state.model.cb_Smooth = on; }
+void setSmoothing(EditableSettings& state, bool on) { state.model.cb_Smooth = on; }
 
-void setKeyModeSaved(ParameterState& state, bool saved) {
+void setKeyModeSaved(EditableSettings& state, bool saved) {
   state.model.rb_Save = saved;
   if (!saved) setActiveProfile(state, 1);
 }
 
-FireMacroEdits fireMacroEditsOf(const ParameterState& state) {
+FireMacroEdits fireMacroEditsOf(const EditableSettings& state) {
   return {state.fireMacroBlocks, state.model.edt_YOffset, state.model.edt_FireMacroColor, state.fireMacrosEdited};
 }
 
-void restoreFireMacros(ParameterState& state, const FireMacroEdits& edits) {
+void restoreFireMacros(EditableSettings& state, const FireMacroEdits& edits) {
   state.fireMacroBlocks = edits.blocks;
   state.model.edt_YOffset = edits.yOffsets;
   state.model.edt_FireMacroColor = edits.colours;
   state.fireMacrosEdited = edits.edited;
 }
 
-void clickLedCountCell(ParameterState& state, int cell) { MCULEDNum_OnClick(state.model, cell); }
-void clickLedSpeedCell(ParameterState& state, int cell) { MCULEDStep_OnClick(state.model, cell); }
-void releaseLedSpeedSlider(ParameterState& state, int position) { speedSliderReleased(state.model, position); }
-void clickDpiLevel(ParameterState& state, int level) { DPILevel_OnClick(state.model, level); }
-void toggleLongPressOption(ParameterState& state, int option) { IB_ComboKeyClick(state.model, option); }
-void toggleFireContinuous(ParameterState& state) { fire::lbl_FireContinueClick(state.model); }
-void setActiveProfile(ParameterState& state, int profile) { state.model.cb_KeyMode = profile == 2 ? 1 : 0; }
+void clickLedCountCell(EditableSettings& state, int cell) { MCULEDNum_OnClick(state.model, cell); }
+void clickLedSpeedCell(EditableSettings& state, int cell) { MCULEDStep_OnClick(state.model, cell); }
+void releaseLedSpeedSlider(EditableSettings& state, int position) { speedSliderReleased(state.model, position); }
+void clickDpiLevel(EditableSettings& state, int level) { DPILevel_OnClick(state.model, level); }
+void toggleLongPressOption(EditableSettings& state, int option) { IB_ComboKeyClick(state.model, option); }
+void toggleFireContinuous(EditableSettings& state) { fire::lbl_FireContinueClick(state.model); }
+void setActiveProfile(EditableSettings& state, int profile) { state.model.cb_KeyMode = profile == 2 ? 1 : 0; }
 
-void setLongPress(ParameterState& state, LongPress way) {
+void setLongPress(EditableSettings& state, LongPress way) {
   setOption(state.model, kMiddleButtonOption, way == LongPress::MiddleButton);
   setOption(state.model, kDpiButtonOption, way == LongPress::DpiButton);
 }
 
-void setGunPress(ParameterState& state, bool on) { setOption(state.model, kGunKeyOption, on); }
+void setGunPress(EditableSettings& state, bool on) { setOption(state.model, kGunKeyOption, on); }
 
 }  // namespace orva

@@ -21,7 +21,7 @@ bool Document::differsOnlyInActiveProfile() const {
   return shown == held_;
 }
 
-bool Document::edit(const std::function<void(ParameterState&)>& change) {
+bool Document::edit(const std::function<void(EditableSettings&)>& change) {
   if (editsHeld()) {
     emit editRefused();
     return false;

@@ -34,10 +34,11 @@ class Document : public QObject {
   // It does so only because the profile shown is not the mouse's active one.
   bool differsOnlyInActiveProfile() const;
 
-  // A page's edit: `change` edits the settings, then `changed` follows.
+  // A page's edit: `change` edits the settings (never the bytes, which the
+  // apply encoder makes), then `changed` follows.
   // While edits are held it is refused instead: nothing changes, false is
   // returned and `editRefused` says so.
-  bool edit(const std::function<void(ParameterState&)>& change);
+  bool edit(const std::function<void(EditableSettings&)>& change);
   // A read or a whole-image write is waiting or running: what it brings
   // replaces every setting, so an edit made meanwhile would be lost. Held
   // and released once per such job.

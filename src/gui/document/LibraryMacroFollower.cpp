@@ -20,7 +20,7 @@ void LibraryMacroFollower::libraryChanged() {
     if (after == now.end() || *after == before) continue;
     const bool slotHoldsIt = std::ranges::any_of(document_.params().macroSlots.records(),
                                                  [&](const MacroRecord& slot) { return slot == before; });
-    if (slotHoldsIt) document_.edit([&](ParameterState& s) { followLibraryMacro(s, before, *after); });
+    if (slotHoldsIt) document_.edit([&](EditableSettings& s) { followLibraryMacro(s, before, *after); });
   }
   known_ = now;
 }

@@ -306,7 +306,7 @@ TEST(KeyMenu, TheAimKeyCarriesTheAimValue) {
   WindowRig rig(true);
   ASSERT_TRUE(rig.firstPoll());
   MainWindow& w = *rig.window;
-  w.document().edit([](ParameterState& s) { s.AimValue = 3; });
+  w.document().edit([](EditableSettings& s) { s.AimValue = 3; });
   assignThroughMenu(w, 4, kTagSpecial, "Key_AIMKey");
   EXPECT_EQ(w.document().params().ProfileCodes1[3], "0A0300");
   EXPECT_EQ(profilePage(w).keyCaption(4), "AIM");

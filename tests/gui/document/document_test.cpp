@@ -15,7 +15,7 @@ ParameterState defaults() {
   return state;
 }
 
-void toggleMidPress(ParameterState& s) { s.model.cb_MidPress = !s.model.cb_MidPress; }
+void toggleMidPress(EditableSettings& s) { s.model.cb_MidPress = !s.model.cb_MidPress; }
 
 TEST(Document, AReadReplacesEverythingAndMatchesTheMouse) {
   Document document;
@@ -60,13 +60,13 @@ TEST(Document, AnApplyKeepsEditsMadeWhileItRan) {
     document.edit(toggleMidPress);  // what Apply sends
     ParameterState applied = document.params();
     applied.mouseImage = applied.DataBuf;  // what the apply learnt of the mouse
-    document.edit([](ParameterState& s) { s.model.edt_FireTime = 77; });  // while it ran
+    document.edit([](EditableSettings& s) { s.model.edt_FireTime = 77; });  // while it ran
     document.takeApplied(applied, c.outcome);
     EXPECT_EQ(document.params().mouseImage, applied.mouseImage);
     EXPECT_EQ(document.params().model.edt_FireTime, 77);
     EXPECT_NE(document.params().model.cb_MidPress, defaults().model.cb_MidPress);
     EXPECT_TRUE(document.differsFromMouse());  // the later edit is not on the mouse
-    document.edit([](ParameterState& s) { s.model.edt_FireTime = defaults().model.edt_FireTime; });
+    document.edit([](EditableSettings& s) { s.model.edt_FireTime = defaults().model.edt_FireTime; });
     EXPECT_EQ(document.differsFromMouse(), c.differsAfter);
   }
 }
@@ -83,7 +83,7 @@ TEST(Document, AFireWriteTellsWhatTheMouseNowHolds) {
       {"never began: the mouse holds what was read", false, false, true, false},
   };
   const auto fireEdit = [](int offset) {
-    return [offset](ParameterState& s) {
+    return [offset](EditableSettings& s) {
       s.fireMacroBlocks[0][0] ^= 1;
       s.model.edt_YOffset[0] = offset;
     };

@@ -25,7 +25,7 @@ class Advanced : public ::testing::Test {
  protected:
   const ParamModel& model() { return rig.document.params().model; }
   void setCount(int count) {
-    rig.document.edit([count](ParameterState& s) { cb_CPIStepChange(s.model, count); });
+    rig.document.edit([count](EditableSettings& s) { cb_CPIStepChange(s.model, count); });
   }
   void release(const QString& slider, int x) {
     auto* widget = rig.find<SkinnedSlider>(slider);
@@ -76,7 +76,7 @@ TEST_F(Advanced, SliderReleaseSnapsAndApplyWritesTheIndex) {
 TEST_F(Advanced, StoredUnsetLevelShowsTheFirstValueAndKeepsTheSlider) {
   auto* slider = rig.find<SkinnedSlider>("slider_DPI3");
   ASSERT_EQ(slider->position(), 6);
-  rig.document.edit([](ParameterState& s) { s.model.cb_CPI[2] = std::nullopt; });
+  rig.document.edit([](EditableSettings& s) { s.model.cb_CPI[2] = std::nullopt; });
   EXPECT_EQ(text("lbl_DPI3Value"), "500");
   EXPECT_EQ(slider->position(), 6);
 }
@@ -118,7 +118,7 @@ TEST_F(Advanced, CaptionClicksChangeTheCountWhereTheCountBoxIsHidden) {
   for (const CaptionCase c : {CaptionCase{4, 5, 5, 5}, CaptionCase{4, 6, 4, 4}, CaptionCase{4, 4, 3, 3},
                               CaptionCase{2, 2, 2, 2}, CaptionCase{7, 7, 6, 6}}) {
     setCount(c.count);
-    rig.document.edit([](ParameterState& s) { s.model.cb_CurrentCPI = 0; });
+    rig.document.edit([](EditableSettings& s) { s.model.cb_CurrentCPI = 0; });
     orva::test::click(rig.find<QWidget>(QString("lbl_DPI%1").arg(c.clicked)));
     EXPECT_EQ(byte(2), c.countAfter) << c.count << " levels, caption " << c.clicked;
     EXPECT_EQ(byte(48), c.activeAfter - 1) << c.count << " levels, caption " << c.clicked;
@@ -158,7 +158,7 @@ TEST_F(Advanced, ColourDialogOnlyForTheStreamerLed) {
 TEST_F(Advanced, AimSliderOnlyWhileAButtonIsAnAimKey) {
   auto* slider = rig.find<SkinnedSlider>("slider_DPI8");
   const auto aimKey = [this](int profile, const char* code) {
-    rig.document.edit([profile, code](ParameterState& s) {
+    rig.document.edit([profile, code](EditableSettings& s) {
       setKeyCode(profile == 1 ? s.ProfileCodes1 : s.ProfileCodes2, 4, code);
     });
   };
@@ -180,7 +180,7 @@ TEST_F(Advanced, AimSliderOnlyWhileAButtonIsAnAimKey) {
 
     // Back to a DPI key: nothing to set again.
     aimKey(profile, "070000");
-    rig.document.edit([](ParameterState& s) { s.AimValue = 0; });
+    rig.document.edit([](EditableSettings& s) { s.AimValue = 0; });
   }
   EXPECT_FALSE(slider->isEnabled());
   EXPECT_TRUE(rig.messages.empty());
@@ -254,7 +254,7 @@ TEST_F(Advanced, PauseShowsItsMilliseconds) {
   pause->selectAll();
   QTest::keyClicks(pause, "255");
   EXPECT_TRUE(ms->text().contains("2040")) << ms->text().toStdString();
-  rig.document.edit([](ParameterState& s) { s.model.edt_FireTime = 0; });
+  rig.document.edit([](EditableSettings& s) { s.model.edt_FireTime = 0; });
   EXPECT_TRUE(ms->text().contains("= 0 ")) << ms->text().toStdString();
   // Under its field, clear of the next control.
   EXPECT_GE(ms->y(), pause->geometry().bottom());

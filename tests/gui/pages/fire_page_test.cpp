@@ -250,7 +250,7 @@ TEST(FirePage, TheFirstOpeningReadsTheFireMacrosBeforeShowing) {
   EXPECT_EQ(rig.jobs[0]->name(), "fire directory");
 
   // Once read, each opening shows at once, with gun 1.
-  rig.document.edit([](ParameterState& s) { s.FireDirectoryLoaded = true; });
+  rig.document.edit([](EditableSettings& s) { s.FireDirectoryLoaded = true; });
   click(rig.page->gunButton(3));
   rig.page->open({.profile = 2, .button = 4}, [&] { shown = true; });
   EXPECT_TRUE(shown);

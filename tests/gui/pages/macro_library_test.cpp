@@ -167,7 +167,7 @@ TEST(MacroLibraryPanel, AFailedSaveKeepsTheLibrary) {
 TEST(MacroLibraryPanel, TheSlotListFollowsTheMouse) {
   Rig rig;
   ASSERT_TRUE(rig.macros.newMacro("In slot 3").ok());
-  rig.document.edit([&](ParameterState& s) { s.macroSlots.store(3, rig.macros.record(0)); });
+  rig.document.edit([&](EditableSettings& s) { s.macroSlots.store(3, rig.macros.record(0)); });
   auto* slotList = rig.find<QListWidget>("LB_MacroName");
   ASSERT_NE(slotList, nullptr);
   QStringList shown;

@@ -34,7 +34,7 @@ const Job kJobs[] = {
 // applied.
 struct Edit {
   const char* name;
-  std::function<void(ParameterState&)> change;
+  std::function<void(EditableSettings&)> change;
   std::function<bool(const VirtualMouse::Memory&)> applied;
 };
 
@@ -46,12 +46,12 @@ MacroRecord jump() {
 
 const Edit kEdits[] = {
     {"button 4 gets F5",
-     [](ParameterState& s) { setKeyCode(s.ProfileCodes1, 3, "02003E"); },
+     [](EditableSettings& s) { setKeyCode(s.ProfileCodes1, 3, "02003E"); },
      [](const auto& m) { return m[73] == 0x02 && m[74] == 0x00 && m[75] == 0x3E; }},
-    {"DPI level 3 becomes 8000", [](ParameterState& s) { s.model.cb_CPI[2] = 11; },
+    {"DPI level 3 becomes 8000", [](EditableSettings& s) { s.model.cb_CPI[2] = 11; },
      [](const auto& m) { return m[8] == 11; }},
     {"a library macro on button 5",
-     [](ParameterState& s) {
+     [](EditableSettings& s) {
        const MacroAssignment done =
            AssignMacroToButton(s.macroSlots, jump(), MenuTarget::MainPage, s.ProfileCodes1, s.ProfileCodes2, 1, 4,
                                [](const ProfileCodes&, int, std::string_view) { return true; });
@@ -75,7 +75,7 @@ TEST(EditsDuringJobs, AreKeptByAnApplyAndRefusedByWhatReplacesThem) {
       WindowRig rig(true);
       ASSERT_TRUE(rig.firstPoll());
       MainWindow& w = *rig.window;
-      w.document().edit([](ParameterState& s) { s.model.cb_CPI[0] = 3; });  // so that the apply has work
+      w.document().edit([](EditableSettings& s) { s.model.cb_CPI[0] = 3; });  // so that the apply has work
 
       w.controller().submit(job.make(folder.path()));
       const bool taken = w.document().edit(edit.change);  // before the job comes back

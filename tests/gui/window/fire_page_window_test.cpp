@@ -166,7 +166,7 @@ TEST(FirePageOnTheMouse, CancelAndEscDiscardThePagesEditsAndWriteNothing) {
     chooseFireMacro(w, 5);  // known now: shown without a read
     ASSERT_EQ(w.currentPage(), PageId::Fire);
     typeShots(w, "7");
-    w.document().edit([](ParameterState& s) {
+    w.document().edit([](EditableSettings& s) {
       ASSERT_EQ(setFireMacroOffset(s, 1, 1), EditRefusal::None);
       setFireMacroColour(s, 1, {1, 2, 3});
     });

@@ -247,7 +247,7 @@ TEST(MainWindowWithMouse, AButtonPlaysTheLibrarysMacroAsItIsNow) {
   ASSERT_TRUE(session.library().newMacro("Stale").ok());
   session.libraryEdited();
   record(0xA1);
-  w.document().edit([&](ParameterState& s) {
+  w.document().edit([&](EditableSettings& s) {
     ASSERT_EQ(assignLibraryMacro(s, 1, 1, session.library().record(0)), EditRefusal::None);
   });
   click(pageButton(w, CommonAction::Apply));
@@ -491,7 +491,7 @@ TEST(MainWindowWithMouse, TheFireConfirmJobWritesTheFireAreasOrSaysWhyNot) {
     MainWindow& w = *rig.window;
     w.controller().submit(std::make_shared<FireDirectoryJob>());
     ASSERT_TRUE(rig.waitFor("fire directory"));
-    w.document().edit([](ParameterState& s) {
+    w.document().edit([](EditableSettings& s) {
       ASSERT_EQ(setFireMacroField(s, 10, fire::FireField::Count, 7), EditRefusal::None);
     });
     rig.mouse->setFaults(c.faults);
@@ -518,7 +518,7 @@ TEST(MainWindowWithMouse, AReadThatBreaksOffKeepsWhatIsShownAndSaysSo) {
   ASSERT_TRUE(rig.firstPoll());
   MainWindow& w = *rig.window;
   ASSERT_FALSE(w.covered());
-  w.document().edit([](ParameterState& s) { s.model.cb_MidPress = !s.model.cb_MidPress; });  // an edit
+  w.document().edit([](EditableSettings& s) { s.model.cb_MidPress = !s.model.cb_MidPress; });  // an edit
   const ParamModel edited = w.document().params().model;
   click(pageButton(w, CommonAction::Read));
   ASSERT_TRUE(WindowRig::answer("Discard"));  // the read replaces the edit
@@ -606,7 +606,7 @@ TEST(MainWindowWithMouse, ResetWritesTheFactoryImageWhole) {
     ASSERT_TRUE(rig.firstPoll());
     MainWindow& w = *rig.window;
     w.pageButtonClicked(shown == 2 ? PageId::Profile2 : PageId::Profile1);
-    w.document().edit([](ParameterState& s) { s.model.cb_MidPress = !s.model.cb_MidPress; });  // Reset replaces it
+    w.document().edit([](EditableSettings& s) { s.model.cb_MidPress = !s.model.cb_MidPress; });  // Reset replaces it
     click(pageButton(w, CommonAction::Default1));
     QTRY_VERIFY_WITH_TIMEOUT(WindowRig::answer("Reset"), 2000);  // asked first
     ASSERT_TRUE(rig.waitFor("default"));
@@ -655,7 +655,7 @@ TEST(MainWindowWithMouse, ClosingOrReadingOverUnappliedChangesAsks) {
       w.pageButtonClicked(PageId::Profile2);
       ASSERT_TRUE(pageButton(w, CommonAction::Apply)->mark().isValid()) << "Apply makes it the active one";
     } else {
-      w.document().edit([](ParameterState& s) { s.model.cb_MidPress = !s.model.cb_MidPress; });
+      w.document().edit([](EditableSettings& s) { s.model.cb_MidPress = !s.model.cb_MidPress; });
     }
     if (c.read) {
       click(pageButton(w, CommonAction::Read));
@@ -712,7 +712,7 @@ TEST(MainWindowWithMouse, AVirtualMouseThatCannotKeepItsMemoryFailsApply) {
   WindowRig::closeMessages();
   std::filesystem::remove(folder / "m.bin");
   std::filesystem::create_directory(folder / "m.bin");  // nothing can replace it now
-  w.document().edit([](ParameterState& s) { s.model.cb_MidPress = !s.model.cb_MidPress; });
+  w.document().edit([](EditableSettings& s) { s.model.cb_MidPress = !s.model.cb_MidPress; });
   finished.clear();
   w.controller().submit(std::make_shared<ApplyJob>(false));
   QTRY_VERIFY_WITH_TIMEOUT(finished.contains(QVariantList{"apply"}), 15000);

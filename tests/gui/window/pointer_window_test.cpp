@@ -99,7 +99,7 @@ TEST(PointerInTheWindow, ARefusedSettingHasItsOwnLineAndNeverFailsApply) {
   p.window->startPolling();
   ASSERT_TRUE(p.waitFor("poll"));
   MainWindow& w = *p.window;
-  w.document().edit([](ParameterState& s) { s.model.cb_CPI[0] = 3; });
+  w.document().edit([](EditableSettings& s) { s.model.cb_CPI[0] = 3; });
   orva::test::click(w.buttons().button(CommonAction::Apply));
   ASSERT_TRUE(p.waitFor("apply"));
   EXPECT_EQ(p.mouse->memory()[6], 3) << "the mouse's Apply went through";

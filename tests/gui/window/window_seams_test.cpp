@@ -104,7 +104,7 @@ TEST(PageTable, ARegisteredPageIsLaidOutCaptionedShownAndClosed) {
   EXPECT_EQ(probe.applyText, QString::fromUtf8("Применить"));
 
   const int documents = probe.documents;
-  w.document().edit([](ParameterState& s) { s.model.cb_Smooth = !s.model.cb_Smooth; });
+  w.document().edit([](EditableSettings& s) { s.model.cb_Smooth = !s.model.cb_Smooth; });
   EXPECT_EQ(probe.documents, documents + 1);
 
   const int closed = probe.popupsClosed;

@@ -44,7 +44,7 @@ bool DpiPanel::take(const ExpandedControl& control) {
     connect(caption, &ClickLabel::clicked, this, [this, level] {
       // Where the count box is shown, the captions are only captions.
       if (countBoxShown_) return;
-      document().edit([level](ParameterState& s) { clickDpiLevel(s, level); });
+      document().edit([level](EditableSettings& s) { clickDpiLevel(s, level); });
     });
     levels_[level - 1].caption = caption;
     captions_.add(caption, control);
@@ -70,7 +70,7 @@ bool DpiPanel::take(const ExpandedControl& control) {
     check->setPixmap(skinPicture("CbS_D"));
     connect(check, &ClickLabel::clicked, this, [this, level] {
       if (!dpiLevelInUse(document().params().model, level)) return;
-      document().edit([level](ParameterState& s) { setActiveDpi(s, level); });
+      document().edit([level](EditableSettings& s) { setActiveDpi(s, level); });
     });
     levels_[level - 1].check = check;
     made = check;
@@ -97,7 +97,7 @@ bool DpiPanel::take(const ExpandedControl& control) {
     for (int count = kMinDpiCount; count <= kMaxDpiCount; ++count) countBox_->addItem(QString::number(count));
     connect(countBox_, &QComboBox::activated, this, [this](int index) {
       context_.hideAllMenus();
-      document().edit([index](ParameterState& s) { setDpiCount(s, index + kMinDpiCount); });
+      document().edit([index](EditableSettings& s) { setDpiCount(s, index + kMinDpiCount); });
     });
     made = countBox_;
   }
@@ -145,12 +145,12 @@ QString DpiPanel::valueText(int index) const {
 }
 
 void DpiPanel::levelReleased(int level, int position) {
-  document().edit([level, position](ParameterState& s) { setDpiLevel(s, level, position); });
+  document().edit([level, position](EditableSettings& s) { setDpiLevel(s, level, position); });
 }
 
 // The slider is enabled only while some button is an aim key.
 void DpiPanel::aimReleased(int position) {
-  document().edit([position](ParameterState& s) { setAimValue(s, static_cast<std::uint8_t>(position)); });
+  document().edit([position](EditableSettings& s) { setAimValue(s, static_cast<std::uint8_t>(position)); });
 }
 
 void DpiPanel::chooseColour(int level) {
@@ -158,7 +158,7 @@ void DpiPanel::chooseColour(int level) {
   if (document().ledType() != LedType::MCULED) return;
   context_.hideAllMenus();
   openColourDialog(page_->window(), levels_[level - 1].swatch->colour(), *layout_, [this, level](const QColor& colour) {
-    document().edit([level, colour](ParameterState& s) { setDpiColour(s, level, rgbOf(colour)); });
+    document().edit([level, colour](EditableSettings& s) { setDpiColour(s, level, rgbOf(colour)); });
   });
 }
 

@@ -23,7 +23,7 @@ FireKeyPanel::FireKeyPanel(PageContext& context, QWidget* page)
 }
 
 QLineEdit* FireKeyPanel::makeEdit(const NumberFieldRule& rule,
-                                  const std::function<void(ParameterState&, int)>& store) {
+                                  const std::function<void(EditableSettings&, int)>& store) {
   auto* edit = new QLineEdit(page_);
   edit->setAlignment(Qt::AlignCenter);
   edit->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), edit));
@@ -39,7 +39,7 @@ QLineEdit* FireKeyPanel::makeEdit(const NumberFieldRule& rule,
     // Leaving the field (also when the window goes) changes nothing new.
     ParameterState probe = document().params();
     store(probe, *value);
-    if (probe.model != document().params().model) document().edit([&](ParameterState& s) { store(s, *value); });
+    if (probe.model != document().params().model) document().edit([&](EditableSettings& s) { store(s, *value); });
   };
   connect(edit, &QLineEdit::textEdited, this, [correct] { correct(false); });
   connect(edit, &QLineEdit::editingFinished, this, [correct] { correct(true); });
@@ -51,14 +51,14 @@ bool FireKeyPanel::take(const ExpandedControl& control) {
   QWidget* made = nullptr;
   if (row == "Edt_Repeat1") {
     made = shots_ = makeEdit(fire::kFireKeyShotsRule,
-                             [](ParameterState& s, int shots) { setFireShots(s, shots); });
+                             [](EditableSettings& s, int shots) { setFireShots(s, shots); });
   } else if (row == "Edt_DelayTime1") {
-    made = pause_ = makeEdit(fire::kFireKeyPauseRule, [](ParameterState& s, int pause) { setFirePause(s, pause); });
+    made = pause_ = makeEdit(fire::kFireKeyPauseRule, [](EditableSettings& s, int pause) { setFirePause(s, pause); });
   } else if (row == "Img_FireContinue" || row == "lbl_FireContinue") {
     auto* label = new ClickLabel(page_);
     connect(label, &ClickLabel::clicked, this, [this] {
       context_.hideAllMenus();
-      document().edit([](ParameterState& s) { toggleFireContinuous(s); });
+      document().edit([](EditableSettings& s) { toggleFireContinuous(s); });
     });
     if (row == "Img_FireContinue") {
       label->setPixmap(skinPicture("CbS_D"));

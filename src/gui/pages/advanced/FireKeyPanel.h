@@ -30,7 +30,7 @@ class FireKeyPanel : public QObject {
 
  private:
   Document& document() { return context_.document(); }
-  QLineEdit* makeEdit(const NumberFieldRule& rule, const std::function<void(ParameterState&, int)>& store);
+  QLineEdit* makeEdit(const NumberFieldRule& rule, const std::function<void(EditableSettings&, int)>& store);
   void showText(QLineEdit* edit, int value);
   void showPauseUnit(int steps);
 

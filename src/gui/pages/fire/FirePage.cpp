@@ -156,7 +156,7 @@ void FirePage::confirm() {
   if (visit_.profile == 2 && visit_.button >= 1) {
     const std::string code = BytesToCodeText(*fire::gunKeyCode(SelectedGun_, context().org()));
     EditRefusal refusal = EditRefusal::None;
-    const bool taken = document().edit([&](ParameterState& s) {
+    const bool taken = document().edit([&](EditableSettings& s) {
       refusal = assignButton(s, visit_.profile, visit_.button - 1, code, LeftClick::Keep);
     });
     if (!taken) return;
@@ -171,7 +171,7 @@ void FirePage::confirm() {
 
 void FirePage::cancel() {
   context().hideAllMenus();
-  document().edit([&](ParameterState& s) { restoreFireMacros(s, opened_); });
+  document().edit([&](EditableSettings& s) { restoreFireMacros(s, opened_); });
   backToButtons();
 }
 

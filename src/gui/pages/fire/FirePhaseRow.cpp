@@ -117,7 +117,7 @@ void FirePhaseRow::showRow() {
 void FirePhaseRow::fieldEdited(FireField field, int value) {
   if (!fireMacro_) return;
   // A new Y resets the phase's offset, which was fitted to the old one.
-  document().edit([&](ParameterState& s) { setFireMacroField(s, *fireMacro_, field, value); });
+  document().edit([&](EditableSettings& s) { setFireMacroField(s, *fireMacro_, field, value); });
 }
 
 void FirePhaseRow::offsetEdited(int offset) {
@@ -126,21 +126,21 @@ void FirePhaseRow::offsetEdited(int offset) {
   const int y = fire::FillPhaseFields(document().params().fireMacroBlocks[*fireMacro_ - 1]).fields.y;
   const int kept = fire::correctedYOffset(y, offset);
   if (kept != offset) offset_->setValue(kept);
-  document().edit([&](ParameterState& s) { setFireMacroOffset(s, *fireMacro_, kept); });
+  document().edit([&](EditableSettings& s) { setFireMacroOffset(s, *fireMacro_, kept); });
 }
 
 void FirePhaseRow::toggleRelease() {
   if (!fireMacro_) return;
   context_.hideAllMenus();
   const bool stops = stopModeOf(document().params().fireMacroBlocks[*fireMacro_ - 1]) == StopMode::StopOnRelease;
-  document().edit([&](ParameterState& s) { setFireMacroRelease(s, *fireMacro_, !stops); });
+  document().edit([&](EditableSettings& s) { setFireMacroRelease(s, *fireMacro_, !stops); });
 }
 
 void FirePhaseRow::chooseColour() {
   if (!fireMacro_ || !layout_) return;
   context_.hideAllMenus();
   openColourDialog(page_->window(), swatch_->colour(), *layout_, [this, macro = *fireMacro_](const QColor& colour) {
-    document().edit([&](ParameterState& s) { setFireMacroColour(s, macro, rgbOf(colour)); });
+    document().edit([&](EditableSettings& s) { setFireMacroColour(s, macro, rgbOf(colour)); });
   });
 }
 

@@ -12,18 +12,18 @@ namespace {
 // edit that chooses this side; the pair's field shows which side is lit.
 template <RadioPair ParamModel::*field, bool value>
 constexpr LedChoiceRows side(std::string_view image, std::string_view label, std::string_view radioGroup,
-                             void (*edit)(ParameterState&, int), LedGroup group = LedGroup::Always) {
+                             void (*edit)(EditableSettings&, int), LedGroup group = LedGroup::Always) {
   return {image, label, radioGroup, group, false, edit,
           [](const ParamModel& model, int, bool) { return model.*field == value; }};
 }
 
 // The edits of the pairs' sides (a pair has no index).
 template <bool on>
-void chooseLit(ParameterState& state, int) { setLedLit(state, on); }
+void chooseLit(EditableSettings& state, int) { setLedLit(state, on); }
 template <DpiLight light, bool on>
-void chooseDpiLight(ParameterState& state, int) { setDpiLight(state, light, on); }
+void chooseDpiLight(EditableSettings& state, int) { setDpiLight(state, light, on); }
 template <bool full>
-void chooseBrightness(ParameterState& state, int) { setLedFullBrightness(state, full); }
+void chooseBrightness(EditableSettings& state, int) { setLedFullBrightness(state, full); }
 
 // The key-mode saving pair is an engineering setting: the page does not offer it.
 constexpr std::array kChoices{
@@ -41,18 +41,18 @@ constexpr std::array kChoices{
     side<&ParamModel::rb_MCULED3Control, false>("Img_MCULED6Control", "lbl_MCULED6Control", "brightness",
                                                 chooseBrightness<false>, LedGroup::BrightnessPair),
     LedChoiceRows{"Img_MCULEDMode#", "lbl_MCULEDMode#", "streamerMode", LedGroup::StreamerMode, false,
-                  [](ParameterState& state, int mode) { setLedMode(state, mode); },
+                  [](EditableSettings& state, int mode) { setLedMode(state, mode); },
                   [](const ParamModel& model, int mode, bool) { return model.cb_MCULEDCurrentMode == mode - 1; }},
     LedChoiceRows{"Img_RBLEDMode#", "lbl_RBLEDMode#", "twoColourMode", LedGroup::TwoColourMode, false,
-                  [](ParameterState& state, int mode) { setLedMode(state, mode); },
+                  [](EditableSettings& state, int mode) { setLedMode(state, mode); },
                   [](const ParamModel& model, int mode, bool) { return model.cb_RBLEDCurrentMode == mode - 1; }},
     LedChoiceRows{"Img_MCULEDNum_#", "", "count", LedGroup::StreamerBars, true,
-                  [](ParameterState& state, int cell) { clickLedCountCell(state, cell); },
+                  [](EditableSettings& state, int cell) { clickLedCountCell(state, cell); },
                   [](const ParamModel& model, int cell, bool DPILED_Status) {
                     return barCellLit(cell, ledCountCell(model), DPILED_Status);
                   }},
     LedChoiceRows{"Img_MCULEDStep_#", "", "speed", LedGroup::StreamerBars, true,
-                  [](ParameterState& state, int cell) { clickLedSpeedCell(state, cell); },
+                  [](EditableSettings& state, int cell) { clickLedSpeedCell(state, cell); },
                   [](const ParamModel& model, int cell, bool DPILED_Status) {
                     return barCellLit(cell, ledSpeedCell(model), DPILED_Status);
                   }},

@@ -35,7 +35,7 @@ struct LedChoiceRows {
   std::string_view radioGroup;  // the choices the arrows move between ("brightness")
   LedGroup group;
   bool barCell;  // lit "Bar1_E" / unlit "Bar1_D", else "RdS_E" / "RdS_D"
-  void (*choose)(ParameterState& state, int index);
+  void (*choose)(EditableSettings& state, int index);
   bool (*lit)(const ParamModel& model, int index, bool DPILED_Status);
 };
 std::span<const LedChoiceRows> ledChoiceRows();

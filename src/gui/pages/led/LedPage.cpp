@@ -87,7 +87,7 @@ void LedPage::addShownControl(const ExpandedControl& control, const LedShownRow&
     slider_->setRuler(kBreathSpeedRuler);
     connect(slider_, &SkinnedSlider::released, this, [this](int position) {
       context().hideAllMenus();
-      document().edit([position](ParameterState& state) { releaseLedSpeedSlider(state, position); });
+      document().edit([position](EditableSettings& state) { releaseLedSpeedSlider(state, position); });
     });
     addControl(control, slider_, row.group);
     return;
@@ -100,7 +100,7 @@ void LedPage::addShownControl(const ExpandedControl& control, const LedShownRow&
 
 void LedPage::choose(const LedChoiceRows& rows, int index) {
   context().hideAllMenus();
-  document().edit([&rows, index](ParameterState& state) { rows.choose(state, index); });
+  document().edit([&rows, index](EditableSettings& state) { rows.choose(state, index); });
 }
 
 void LedPage::stepInGroup(const LedChoiceRows& rows, int index, int step) {

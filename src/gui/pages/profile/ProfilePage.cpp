@@ -40,7 +40,7 @@ ProfilePage::ProfilePage(PageContext& context, QWidget* parent)
       label->setFocusable(control.kind == ControlKind::Label);  // one stop per option
       connect(label, &ClickLabel::clicked, this, [this, n] {
         this->context().hideAllMenus();
-        document().edit([n](ParameterState& state) { toggleLongPressOption(state, n); });
+        document().edit([n](EditableSettings& state) { toggleLongPressOption(state, n); });
       });
       if (control.kind == ControlKind::Label) {
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -107,14 +107,14 @@ void ProfilePage::assignMacro(int index) {
   const int button = SelectedKey_ - 1;
   const MacroRecord& macro = context().macros().library().record(index);
   EditRefusal refusal = EditRefusal::None;
-  document().edit([&](ParameterState& s) { refusal = assignLibraryMacro(s, profile, button, macro); });
+  document().edit([&](EditableSettings& s) { refusal = assignLibraryMacro(s, profile, button, macro); });
   // Without a free slot nothing happens.
   if (refusal == EditRefusal::KeepLeftClick) context().message("Str108");
 }
 
 bool ProfilePage::assign(int profile, int key, const std::string& code, bool keepLeftClick) {
   EditRefusal refusal = EditRefusal::None;
-  const bool taken = document().edit([&](ParameterState& s) {
+  const bool taken = document().edit([&](EditableSettings& s) {
     refusal = assignButton(s, profile, key - 1, code, keepLeftClick ? LeftClick::Keep : LeftClick::MayGo);
   });
   if (refusal == EditRefusal::KeepLeftClick) context().message("Str108");
@@ -184,7 +184,7 @@ void ProfilePage::pageShown(PageId page) {
   // The fire-macro entry shows only on profile 2 with the gun items.
   menu_->setMainHeight(gunWanted_ ? org.Main_Pnl_Height_With_Gun : org.Main_Pnl_Height_WithNo_Gun);
   document().setActiveProfile(profile);
-  document().edit([profile](ParameterState& state) { setActiveProfile(state, profile); });
+  document().edit([profile](EditableSettings& state) { setActiveProfile(state, profile); });
 }
 
 void ProfilePage::refreshKeys() {
