@@ -23,7 +23,7 @@
 #include "core/device/Discovery.h"
 #include "core/device/HidDevice.h"
 #include "core/device/VerifiedWrite.h"
-#include "core/fire/FireConfirm.h"
+#include "core/fire/FireAreas.h"
 #include "core/macros/MacroName.h"
 #include "core/macros/MacroReferenceCode.h"
 #include "core/session/FireCycles.h"
@@ -171,7 +171,7 @@ void readBackFigures() {
   });
   timeCycle("fire confirm, areas not read back", 5, [](HidDevice& d, ParameterState& c) {
     setFireMacroRelease(c, 1, true);
-    const fire::FireConfirmData data = fire::makeFireConfirmData(c.fireMacroBlocks, c.fireMacroDirectory, c.model);
+    const fire::FireAreas data = fire::makeFireAreas(c.fireMacroBlocks, c.fireMacroDirectory, c.model);
     return inSequence(d, [&] {
       return std::ranges::all_of(data.writes(), [&](const fire::FireAreaWrite& w) {
         return d.WriteBlock(static_cast<std::uint16_t>(w.address), static_cast<std::uint16_t>(w.bytes.size()), w.bytes)
