@@ -18,6 +18,7 @@ std::unique_ptr<ProgramState> loadProgramState(std::ostream& err) {
     return nullptr;
   }
   state->org = *org.settings;
+  state->params.EepromMode = state->org.EepromMode;
   if (!InitNoDevice(state->params)) {
     err << "orvactl: the built-in default images are missing\n";
     return nullptr;

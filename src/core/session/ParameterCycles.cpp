@@ -175,7 +175,7 @@ void buildApplyImage(ParameterState& state) {
   if (state.FireDirectoryLoaded) fireAreas.copyTo(state.sections);
   state.fireMacroDirectory = fireAreas.directory;
   AIMKeyToDataBuf(state.sections, state.ProfileCodes1, state.ProfileCodes2,
-                  AimKeyInputs{state.AimValue, /*EepromMode=*/true, state.model.cb_IsFireContinue});
+                  AimKeyInputs{state.AimValue, state.EepromMode, state.model.cb_IsFireContinue});
   sealChecksum(state.sections.section(Section::Profile));
   for (Section s : {Section::Profile, Section::FireMacroKeys, Section::YOffsets, Section::FireMacroColors}) {
     state.sections.copyTo(state.DataBuf, s);

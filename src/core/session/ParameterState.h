@@ -47,6 +47,11 @@ struct ParameterState : EditableSettings {
   // The mouse's whole memory as last read or written in full, while nothing
   // has been written to it since: a backup needs no new read then.
   std::optional<Image> mouseImage;
+  // How the session reaches the mouse: its own memory (EEPROM mode) or the
+  // PC-side driver. Set once where a session starts, from the settings
+  // block's Ap_Mode; Apply's image follows it (the fire key's type in the
+  // driver's mode).
+  bool EepromMode = true;
 };
 
 // The button codes of profile 1 or 2.

@@ -315,6 +315,7 @@ PollHoldPtr MainWindow::holdPoll() { return commands_->controller().holdPoll(); 
 
 void MainWindow::RefreshErrorAP() {
   ParameterState defaults;
+  defaults.EepromMode = org_.EepromMode;
   InitNoDevice(defaults);
   document_.showNoDevice(defaults);
   NoDeviceState_ = true;

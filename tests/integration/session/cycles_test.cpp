@@ -188,6 +188,23 @@ TEST_F(Cycles, ApplyGivesEveryAimKeyTheAimValueAndSealsTheProfile) {
   EXPECT_EQ(m[118], checksumOf(std::span(m).subspan(64, 54)));
 }
 
+// The session's mode reaches Apply's image: with continuous fire on, the
+// fire key (button 9 of both profiles, 0600F0 at the factory) plays until
+// released in the driver's mode; the mouse's own memory keeps its type.
+TEST_F(Cycles, ApplysFireKeyFollowsTheSessionsMode) {
+  for (const bool eeprom : {true, false}) {
+    SCOPED_TRACE(eeprom ? "EEPROM mode" : "driver mode");
+    ParameterState state;
+    state.EepromMode = eeprom;
+    ASSERT_TRUE(InitNoDevice(state));
+    setFireShots(state, std::nullopt);
+    buildApplyImage(state);
+    EXPECT_EQ(state.DataBuf[64 + 3 * 8], eeprom ? 0x06 : 0x0E);
+    EXPECT_EQ(state.DataBuf[91 + 3 * 8], eeprom ? 0x06 : 0x0E);
+    EXPECT_EQ(state.DataBuf[118], checksumOf(std::span(state.DataBuf).subspan(64, 54)));
+  }
+}
+
 TEST_F(Cycles, ApplyOutcomesWhenTheMouseCannotTakeIt) {
   // A byte the mouse keeps is rewritten alone and read back, three times, as
   // the whole-image write does; then the apply ends there, the fire

@@ -20,7 +20,7 @@ constexpr int kOptionsHeadingIndent = 10;  // the headings stand this far into t
 
 MacroPage::MacroPage(PageContext& context, QWidget* parent)
     : WindowPage(kMacroPicture, context, parent),
-      session_(context.macros()),
+      session_(context.macros(), context.org().EepromMode),
       dialogs_(programMacroDialogs(this, [&context] { return context.language(); })),
       library_(new LibraryPanel(session_, context, dialogs_, this)),
       events_(new EventListPanel(session_, this)),

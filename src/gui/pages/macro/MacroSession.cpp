@@ -8,8 +8,8 @@
 
 namespace orva::gui {
 
-MacroSession::MacroSession(MacroLibrarySource& source)
-    : source_(source), editor_(MacroByteBudget(/*EepromMode=*/true)) {}
+MacroSession::MacroSession(MacroLibrarySource& source, bool EepromMode)
+    : source_(source), editor_(MacroByteBudget(EepromMode)) {}
 
 void MacroSession::show(std::optional<int> index) {
   if (index && (*index < 0 || *index >= library().size())) index.reset();

@@ -15,7 +15,8 @@ namespace orva::gui {
 
 class MacroSession {
  public:
-  explicit MacroSession(MacroLibrarySource& source);
+  // `EepromMode`: the session's mode, which sets how long a macro may be.
+  MacroSession(MacroLibrarySource& source, bool EepromMode);
 
   MacroLibrary& library() { return source_.library(); }
   // The library was changed (a macro made, renamed, deleted, imported):
