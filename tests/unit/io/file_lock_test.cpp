@@ -130,5 +130,25 @@ TEST(FileLock, TheLockBesideALinkedFileGuardsItsTarget) {
   }).join();
 }
 
+// A real mouse is claimed by a lock on its device node itself: nothing is
+// made beside it, and a second claim names what is taken.
+TEST(FileLock, AClaimOfANodeLocksTheNodeItself) {
+  TempFolder dir;
+  dir.write("hidraw", {});
+  std::string error;
+  auto claim = FileLock::onNode(dir / "hidraw", "the mouse", error);
+  ASSERT_TRUE(claim) << error;
+  LockWait quick;
+  quick.giveUpAfter = 0ms;
+  std::jthread([&] {
+    std::string otherError;
+    EXPECT_FALSE(FileLock::onNode(dir / "hidraw", "the mouse", otherError, quick));
+    EXPECT_NE(otherError.find("another program is using the mouse"), std::string::npos) << otherError;
+  }).join();
+  EXPECT_FALSE(std::filesystem::exists(dir / ".hidraw.lock"));
+  EXPECT_FALSE(FileLock::onNode(dir / "missing", "the mouse", error));
+  EXPECT_NE(error.find("cannot claim the mouse"), std::string::npos) << error;
+}
+
 }  // namespace
 }  // namespace orva::test
