@@ -13,9 +13,9 @@
 // a waiter and a newcomer each hold a different one).
 //
 // Within one thread a lock taken again while it is held is shared (and a
-// lock is released on the thread that took it), so that
-// a command may hold a file for its whole run while the operations it calls
-// take the same lock for each change.
+// lock is released on the thread that took it), so that a command may hold
+// a file for its whole run while the operations it calls take the same lock
+// for each change.
 
 #include <chrono>
 #include <filesystem>

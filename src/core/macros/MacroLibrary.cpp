@@ -351,7 +351,6 @@ MacroLibraryResult MacroLibraryOf<Record>::change(int* listItem, Edit edit) {
 
 template <class Record>
 MacroLibraryResult MacroLibraryOf<Record>::save(std::vector<Record> records, int selected) {
-  if (!loaded_) return failure(MacroLibraryStatus::NotLoaded, loadError_);
   std::string error;
   if (!writeFileAtomically(file_, libraryFileBytes(records), error)) {
     return failure(MacroLibraryStatus::WriteFailed, error);

@@ -113,6 +113,8 @@ class MacroLibraryOf {
   // list item an edit is about follows its macro when the file changed.
   template <class Edit>
   MacroLibraryResult change(int* listItem, Edit edit);
+  // Writes `records` as the library; called by the edits change() runs, so
+  // under the file's lock and only for a loaded library.
   MacroLibraryResult save(std::vector<Record> records, int selected);
   MacroLibraryResult checkName(std::string_view text, MacroName& name) const;
   bool nameTaken(const MacroName& name) const;

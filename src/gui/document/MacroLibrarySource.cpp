@@ -15,9 +15,8 @@ MacroLibrarySource::MacroLibrarySource(std::filesystem::path file, QObject* pare
   library_.setLockWait(wait);
   // The folder too: an atomic write replaces the file, and the watch of a
   // replaced file ends with it.
-  const QString path = QString::fromStdString(file.string());
   watcher_.addPath(QString::fromStdString(file.parent_path().empty() ? "." : file.parent_path().string()));
-  watcher_.addPath(path);
+  watchFile();
   connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &MacroLibrarySource::lookAtFile);
   connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &MacroLibrarySource::lookAtFile);
 }
@@ -25,17 +24,20 @@ MacroLibrarySource::MacroLibrarySource(std::filesystem::path file, QObject* pare
 bool MacroLibrarySource::load(std::string& error) {
   const MacroLibraryResult loaded = library_.CheckPCMacro();
   error = loaded.fileError;
-  if (const QString path = QString::fromStdString(library_.file().string()); !watcher_.files().contains(path)) {
-    watcher_.addPath(path);
-  }
+  watchFile();
   emit changed();
   return error.empty();
 }
 
-void MacroLibrarySource::lookAtFile() {
+void MacroLibrarySource::watchFile() {
+  // A file made or replaced since is watched anew.
   if (const QString path = QString::fromStdString(library_.file().string()); !watcher_.files().contains(path)) {
     watcher_.addPath(path);
   }
+}
+
+void MacroLibrarySource::lookAtFile() {
+  watchFile();
   // A library that was not loaded stays as it is: it is never written.
   if (!library_.loaded()) return;
   bool changedThere = false;

@@ -39,6 +39,7 @@ class MacroLibrarySource final : public SettingsSource {
   void changedOnDisk();
 
  private:
+  void watchFile();
   void lookAtFile();
 
   MacroLibrary library_;
