@@ -54,6 +54,14 @@ std::optional<int> numberIn(std::string_view text) {
 
 FilePointerStore::FilePointerStore(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
+namespace {
+
+// Another program holds the file for a moment only; the window writes it on
+// its UI thread, which must not hang on one that holds it longer.
+const LockWait kPointerFileWait{.giveUpAfter = std::chrono::milliseconds(500)};
+
+}  // namespace
+
 StoredPointerValues FilePointerStore::read() {
   StoredPointerValues values;
   std::string error;
@@ -82,7 +90,7 @@ std::array<std::optional<SettingOutcome>, 4> FilePointerStore::write(const Store
   bool written = false;
   if (created) {
     error = "cannot create " + folder_.string() + ": " + created.message();
-  } else if (const auto lock = FileLock::forChangesOf(folder_ / kFileName, error)) {
+  } else if (const auto lock = FileLock::forChangesOf(folder_ / kFileName, error, kPointerFileWait)) {
     // Held from the read to the write: a setting another program changed
     // meanwhile is kept.
     StoredPointerValues all = read();
