@@ -58,7 +58,11 @@ namespace {
 
 // Another program holds the file for a moment only; the window writes it on
 // its UI thread, which must not hang on one that holds it longer.
-const LockWait kPointerFileWait{.giveUpAfter = std::chrono::milliseconds(500)};
+LockWait pointerFileWait() {
+  LockWait wait;
+  wait.giveUpAfter = std::chrono::milliseconds(500);
+  return wait;
+}
 
 }  // namespace
 
@@ -90,7 +94,7 @@ std::array<std::optional<SettingOutcome>, 4> FilePointerStore::write(const Store
   bool written = false;
   if (created) {
     error = "cannot create " + folder_.string() + ": " + created.message();
-  } else if (const auto lock = FileLock::forChangesOf(folder_ / kFileName, error, kPointerFileWait)) {
+  } else if (const auto lock = FileLock::forChangesOf(folder_ / kFileName, error, pointerFileWait())) {
     // Held from the read to the write: a setting another program changed
     // meanwhile is kept.
     StoredPointerValues all = read();
