@@ -100,9 +100,10 @@ std::optional<FileLock> FileLock::take(int fd, const std::string& what, std::str
       return std::nullopt;
     }
     if (waited >= wait.giveUpAfter) {
-      error = "another program is using " + what + " (waited " +
-              std::to_string(std::chrono::duration_cast<std::chrono::seconds>(waited).count()) +
-              " s); try again when it is done";
+      const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(waited).count();
+      error = "another program is using " + what +
+              (seconds > 0 ? " (waited " + std::to_string(seconds) + " s)" : std::string()) +
+              "; try again when it is done";
       ::close(fd);
       return std::nullopt;
     }
